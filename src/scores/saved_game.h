@@ -1,0 +1,49 @@
+// The saved game of one word length, tavik98.SA6 / .SA7: 25 ball cells and a
+// line of nine fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tavik {
+
+struct SavedGame {
+  std::array<int16_t, 25> balls{};
+  std::string OptionVal;
+  std::string Aleatoire;
+  std::string IntervalTemps;
+  std::string MotExistant;
+  std::string Poidscore;  // written, ignored when read
+  std::string score;      // caption of Score
+  int16_t WordsMissed = 0;
+  int16_t WordsPlayed = 0;
+  int16_t LineBonuses = 0;
+
+  bool operator==(const SavedGame&) const = default;
+};
+
+// How far a read got. Settings already taken (fields 1 to 4) stay in force
+// with the caller even when a later step fails.
+enum class SavedGameRead {
+  kNoFile,          // missing or unreadable
+  kBadBalls,        // fewer than 25 ball values, or one that does not convert
+  kBadSettings,     // fewer than the four settings fields
+  kBadRest,         // settings read; a later field missing or not a number
+  kComplete,
+};
+
+struct SavedGameReadResult {
+  SavedGameRead status = SavedGameRead::kNoFile;
+  SavedGame game;  // filled as far as the read got
+};
+
+SavedGameReadResult ReadSavedGame(const std::string& path, char decimal_separator);
+
+// The file bytes (CR LF, Windows-1252); empty when a text cannot be encoded.
+std::string SavedGameBytes(const SavedGame& game);
+
+// Rewrites the file atomically; false on failure (the old file stays whole).
+bool WriteSavedGame(const std::string& path, const SavedGame& game);
+
+}  // namespace tavik

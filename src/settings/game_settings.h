@@ -1,0 +1,70 @@
+// The player's settings: the texts of the main window's hidden labels, the
+// sound switch and the thirteen sound files, kept in tavik98.INI.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavik {
+
+inline constexpr int kSoundEventCount = 13;
+
+// Default WAV file names, by sound event number.
+inline constexpr std::array<std::string_view, kSoundEventCount> kDefaultSoundFiles = {
+    "wstart.wav", "wend.wav", "wnew.wav",  "wstop.wav", "wlgod.wav", "wlbad.wav", "wlnot.wav",
+    "wyes.wav",   "wno.wav",  "wtime.wav", "wby.wav",   "wbn.wav",   "wsup.wav"};
+
+struct GameSettings {
+  // Label fields: held as text, exactly as read or set; users convert.
+  std::string OptionVal = "2";
+  std::string Aleatoire = "0";
+  std::string IntervalTemps = "30";
+  std::string MotExistant = "0";
+  std::string MaxiJoueur = "16744576";  // &H00FF8080&
+  std::string Poidscore = "1,00";
+  std::string Nombre = "7";
+  std::string Langage = "5";
+  std::string Visiclavier = "1";
+  std::string Typeclavier = "0";
+  std::string Fondclavier = "16711680";  // &H00FF0000&
+  // Not labels.
+  int16_t ActivationSons = 0;
+  std::array<std::string, kSoundEventCount> FichiersSons;
+
+  bool operator==(const GameSettings&) const = default;
+};
+
+// Repertoire + "/tavik98.INI".
+std::string SettingsPath(std::string_view repertoire);
+
+// The defaults, with the sound files in the given directory.
+GameSettings DefaultSettings(std::string_view directory);
+
+// The line WriteDefaultSettings writes for the given directory (fields 2, 4,
+// 9 and 12 bare), in UTF-8 with its CR LF.
+std::string DefaultSettingsLine(std::string_view directory);
+
+// The line SaveSettings writes (fields 1 to 11 quoted, 12 bare), in UTF-8.
+std::string SettingsLine(const GameSettings& settings);
+
+// Parses the 25 fields of a settings line (UTF-8). Nothing when a field is
+// missing or a value that the game converts does not convert. Poidscore is
+// taken as read; the caller recomputes it.
+std::optional<GameSettings> ParseSettings(std::string_view text, char decimal_separator);
+
+// Writes the default file for the directory; false when it cannot be written.
+bool WriteDefaultSettings(std::string_view repertoire, std::string_view directory);
+
+// Writes the settings file; false when it cannot be written.
+bool SaveSettings(std::string_view repertoire, const GameSettings& settings);
+
+// Reads the settings file, writing the default file first when it is missing
+// or damaged. Nothing when even the default file cannot be read back (for
+// instance a read-only directory); the caller reports that as fatal.
+std::optional<GameSettings> LoadSettings(std::string_view repertoire, std::string_view directory,
+                                         char decimal_separator);
+
+}  // namespace tavik

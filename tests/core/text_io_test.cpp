@@ -1,0 +1,183 @@
+// Field reader, code page, numeric conversions, paths and atomic writes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "test_util.h"
+#include "text/codepage.h"
+#include "text/fields.h"
+#include "text/file_io.h"
+#include "text/numbers.h"
+#include "text/paths.h"
+
+namespace tavik {
+namespace {
+
+std::vector<std::string> AllFields(std::string_view text) {
+  FieldReader reader(text);
+  std::vector<std::string> out;
+  while (auto f = reader.Next()) out.push_back(*f);
+  return out;
+}
+
+TEST(FieldReader, ReadsQuotedAndBareFieldsAcrossLineEnds) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"\"2\",0,\"30\"\r\n", {"2", "0", "30"}},
+      {"\"a b\",  7,x y\r\n", {"a b", "7", "x y"}},
+      {"\"a\",\"b\"\r\n\"c\",\"\"\r\n", {"a", "b", "c", ""}},
+      {"1\n2\n3\n", {"1", "2", "3"}},           // LF alone
+      {"1\r2", {"1", "2"}},                    // CR alone
+      {"\"x,y\",z", {"x,y", "z"}},              // comma inside quotes
+      {"\"unclosed", {"unclosed"}},
+      {"\"q\"junk,next", {"q", "next"}},        // text after a closing quote
+      {"a,,b", {"a", "", "b"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AllFields(c.text), c.fields) << c.text;
+  }
+}
+
+TEST(CodePage, DecodesAndEncodesWestern) {
+  const std::string bytes = "r\xE9installer \xC7" "a \x80 \x9C";
+  const std::string utf8 = Cp1252ToUtf8(bytes);
+  EXPECT_EQ(utf8, "réinstaller Ça € œ");
+  EXPECT_EQ(Utf8ToCp1252(utf8), bytes);
+}
+
+TEST(CodePage, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(CodePage, RefusesWhatTheCodePageCannotHold) {
+  EXPECT_FALSE(Utf8ToCp1252("日本").has_value());
+  EXPECT_FALSE(Utf8ToCp1252("\xC3").has_value());      // cut short
+  EXPECT_FALSE(Utf8ToCp1252("\xFF\xFE").has_value());  // not UTF-8
+}
+
+TEST(Numbers, LeadingNumber) {
+  struct Case {
+    std::string_view text;
+    double value;
+  } cases[] = {
+      {"812", 812},  {" 812   ", 812}, {"12abc", 12}, {"abc", 0},    {"", 0},
+      {"-7", -7},    {"3.5", 3.5},     {"3,5", 3},    {"1 2 3", 123}, {"1e3", 1000},
+      {"1e", 1},     {"  -", 0},       {".5", 0.5},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(Numbers, ParseNumberNeedsTheWholeText) {
+  EXPECT_EQ(ParseNumber("16744576", ','), 16744576.0);
+  EXPECT_EQ(ParseNumber(" 30 ", ','), 30.0);
+  EXPECT_EQ(ParseNumber("1,25", ','), 1.25);
+  EXPECT_EQ(ParseNumber("1.25", ','), 1.25);
+  EXPECT_EQ(ParseNumber("1.25", '.'), 1.25);
+  EXPECT_FALSE(ParseNumber("", ','));
+  EXPECT_FALSE(ParseNumber("blue", ','));
+  EXPECT_FALSE(ParseNumber("12x", ','));
+  EXPECT_FALSE(ParseNumber("1 2", ','));
+}
+
+TEST(Numbers, RoundsHalvesToEven) {
+  struct Case {
+    double in;
+    int out;
+  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {12.4, 12}, {37.6, 38}};
+  for (const auto& c : cases) EXPECT_EQ(ToInt16(c.in), c.out) << c.in;
+  EXPECT_FALSE(ToInt16(32767.6));
+  EXPECT_EQ(ToInt16(-32768.4), -32768);
+  EXPECT_FALSE(ToInt32(3e9));
+  EXPECT_EQ(TextToInt16("7", ','), 7);
+  EXPECT_FALSE(TextToInt16("seven", ','));
+}
+
+TEST(Numbers, FormatsTwoDecimalsWithTheSeparator) {
+  EXPECT_EQ(FormatTwoDecimals(1.0, ','), "1,00");
+  EXPECT_EQ(FormatTwoDecimals(1.25, ','), "1,25");
+  EXPECT_EQ(FormatTwoDecimals(30.0f / 7.0f, '.'), "4.29");
+  EXPECT_EQ(FormatTwoDecimals(24.0, ','), "24,00");
+  EXPECT_EQ(FormatTwoDecimals(0.5f, ','), "0,50");
+  EXPECT_EQ(FormatTwoDecimals(0.125, '.'), "0.13");
+}
+
+TEST(Paths, JoinWithOneSeparator) {
+  EXPECT_EQ(DataPath("/home/ana/jeu", "tavik98.INI"), "/home/ana/jeu/tavik98.INI");
+  EXPECT_EQ(DataPath("/", "tavik98.INI"), "/tavik98.INI");
+  EXPECT_EQ(DictionaryFileName("0", 6), "tavik98.da6");
+  EXPECT_EQ(DictionaryFileName("0", 7), "tavik98.da7");
+  EXPECT_EQ(DictionaryFileName("1", 6), "tavik98.dk6");
+  EXPECT_EQ(DictionaryFileName("5", 7), "tavik98.dk7");
+  EXPECT_EQ(ScoreFileName(6), "tavik98.SC6");
+  EXPECT_EQ(SavedGameFileName(7), "tavik98.SA7");
+  EXPECT_EQ(WordLengthOf("6"), 6);
+  EXPECT_EQ(WordLengthOf("7"), 7);
+  EXPECT_EQ(WordLengthOf("x"), 7);
+}
+
+TEST(Paths, CurrentRepertoireHasNoTrailingSlash) {
+  const std::string dir = CurrentRepertoire();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_TRUE(dir == "/" || dir.back() != '/');
+}
+
+class AtomicWrite : public ::testing::Test {
+ protected:
+  void TearDown() override { SetWriteFaultHookForTesting({}); }
+  test::TempDir dir_;
+};
+
+TEST_F(AtomicWrite, ReplacesTheFileAndLeavesNoTemporary) {
+  const std::string path = dir_.File("f.txt");
+  test::WriteBytes(path, "old");
+  ASSERT_TRUE(WriteFileAtomically(path, "new content"));
+  EXPECT_EQ(test::ReadBytes(path), "new content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(AtomicWrite, AFailingWriteKeepsTheOldFileWhole) {
+  const std::string path = dir_.File("f.txt");
+  test::WriteBytes(path, "old");
+  const std::string big(200 * 1024, 'x');
+  for (size_t fail_at : {size_t{0}, size_t{64 * 1024}, size_t{128 * 1024}}) {
+    SetWriteFaultHookForTesting([fail_at](size_t offset) { return offset < fail_at; });
+    EXPECT_FALSE(WriteFileAtomically(path, big));
+    EXPECT_EQ(test::ReadBytes(path), "old");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(AtomicWrite, FailsInAMissingDirectory) {
+  EXPECT_FALSE(WriteFileAtomically(dir_.File("gone/f.txt"), "x"));
+}
+
+TEST_F(AtomicWrite, KeepsThePermissionsOfTheReplacedFile) {
+  const std::string path = dir_.File("f.txt");
+  test::WriteBytes(path, "old");
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(FileIo, ReadsMissingFileAsNothing) {
+  test::TempDir dir;
+  EXPECT_FALSE(ReadFileBytes(dir.File("none")).has_value());
+  EXPECT_FALSE(FileExists(dir.File("none")));
+  EXPECT_FALSE(FileExists(dir.path()));  // a directory is not a data file
+}
+
+}  // namespace
+}  // namespace tavik
