@@ -9,6 +9,9 @@
 namespace tavik {
 
 struct SavedGame {
+  // One value per ball cell, 0 to 24. The game writes 1 for a ball and 0 for
+  // an empty cell; any 16-bit value is read as it stands (the engine counts
+  // every non-zero value as a ball).
   std::array<int16_t, 25> balls{};
   std::string OptionVal;
   std::string Aleatoire;
@@ -23,21 +26,26 @@ struct SavedGame {
   bool operator==(const SavedGame&) const = default;
 };
 
-// How far a read got. Settings already taken (fields 1 to 4) stay in force
-// with the caller even when a later step fails.
+// How far a read got, in the order of the steps. The four settings (fields 1
+// to 4) are taken together: from kBadRest on they are read and stay in force
+// with the caller even though a later step failed; before that they are left
+// empty and count as not taken.
 enum class SavedGameRead {
-  kNoFile,          // missing or unreadable
-  kBadBalls,        // fewer than 25 ball values, or one that does not convert
-  kBadSettings,     // fewer than the four settings fields
-  kBadRest,         // settings read; a later field missing or not a number
+  kNoFile,       // missing or unreadable
+  kBadBalls,     // fewer than 25 ball values, or one that does not convert
+  kBadSettings,  // fewer than the four settings fields
+  kBadRest,      // settings read; a later field missing or, for 7 to 9, not a number
   kComplete,
 };
 
 struct SavedGameReadResult {
   SavedGameRead status = SavedGameRead::kNoFile;
-  SavedGame game;  // filled as far as the read got
+  SavedGame game;  // filled as far as the read got; the rest keeps its default
 };
 
+// Reads 25 ball values, then the nine fields, in sequence (a line end
+// separates fields like a comma); whatever follows the ninth field is ignored.
+// Numbers are converted to 16-bit integers with the given decimal separator.
 SavedGameReadResult ReadSavedGame(const std::string& path, char decimal_separator);
 
 // The file bytes (CR LF, Windows-1252); empty when a text cannot be encoded.

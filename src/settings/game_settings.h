@@ -47,7 +47,8 @@ GameSettings DefaultSettings(std::string_view directory);
 // 9 and 12 bare), in UTF-8 with its CR LF.
 std::string DefaultSettingsLine(std::string_view directory);
 
-// The line SaveSettings writes (fields 1 to 11 quoted, 12 bare), in UTF-8.
+// The line SaveSettings writes (fields 1 to 11 quoted, 12 bare), in UTF-8
+// with its CR LF.
 std::string SettingsLine(const GameSettings& settings);
 
 // Parses the 25 fields of a settings line (UTF-8). Nothing when a field is
@@ -56,9 +57,13 @@ std::string SettingsLine(const GameSettings& settings);
 std::optional<GameSettings> ParseSettings(std::string_view text, char decimal_separator);
 
 // Writes the default file for the directory; false when it cannot be written.
+// Trailing spaces of the directory are dropped before the sound paths are made.
 bool WriteDefaultSettings(std::string_view repertoire, std::string_view directory);
 
-// Writes the settings file; false when it cannot be written.
+// Writes the settings file; false when it cannot be written, the old file then
+// left whole. A text that Windows-1252 cannot hold, or that holds a double
+// quote (it would end its field early and shift every later one), is a write
+// failure too.
 bool SaveSettings(std::string_view repertoire, const GameSettings& settings);
 
 // Reads the settings file, writing the default file first when it is missing
@@ -66,5 +71,10 @@ bool SaveSettings(std::string_view repertoire, const GameSettings& settings);
 // instance a read-only directory); the caller reports that as fatal.
 std::optional<GameSettings> LoadSettings(std::string_view repertoire, std::string_view directory,
                                          char decimal_separator);
+
+// The message shown before the program ends when LoadSettings gives nothing:
+// "Cannot find INI file !", a carriage return, "Please re-initialize the game."
+// (English, since no language is known at that point).
+std::string SettingsFatalMessage();
 
 }  // namespace tavik
