@@ -1,0 +1,170 @@
+// The game without a window: the main window's state and every procedure of
+// the game, from start-up to the high-score entry. The window (Zizadi95)
+// renders model() and forwards input and timer ticks; everything else it
+// needs from outside goes through the Host.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dictionary/word_list.h"
+#include "engine/game_state.h"
+#include "engine/host.h"
+#include "engine/key_tables.h"
+#include "engine/model.h"
+#include "engine/random.h"
+#include "scores/score_table.h"
+#include "settings/game_settings.h"
+
+namespace tavik {
+
+// Where an attempt was submitted from: the physical keyboard flashes the
+// Enter key, the mouse holds it pressed until the button is released.
+enum class InputSource { kKeyboard, kMouse };
+
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
+class Game {
+ public:
+  Game(Host& host, uint32_t seed);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  MainWindowModel& model() { return model_; }
+  const MainWindowModel& model() const { return model_; }
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
+  GameSettings& settings() { return settings_; }
+  const GameSettings& settings() const { return settings_; }
+  WordList& word_list() { return words_; }
+  ScoreTable& score_table() { return scores_; }
+  const KeyTables& key_tables() const { return keys_; }
+  Random& random() { return random_; }
+  // The outside world, for the dialogs that act on the game.
+  Host& host() { return host_; }
+
+  // The text of a French id in the interface language.
+  const std::string& Local(int base) const;
+  // The word length, 6 or 7, that Nombre selects.
+  int WordLength() const;
+  // The number a setting or display text holds, with the locale's decimal
+  // separator; 0 when it holds none.
+  double NumberOf(std::string_view text) const;
+  bool IsTrue(std::string_view text) const { return NumberOf(text) != 0; }
+  // The score held by the caption of Score.
+  double ScoreNumber() const;
+
+  // Start-up and shutdown.
+  void OnLoad();
+  void OnActivate();
+  void OnCloseRequest();
+  // The window was minimized or restored.
+  void OnResize();
+  // The main-window steps of reading the settings: background, word-check
+  // indicator, coefficient, keyboard panel and window height, keyboard
+  // colour, sound indicator.
+  void ApplySettings();
+  void ApplyKeyboardVisibility();
+  void ApplyLanguage();
+  void ApplyWordLength(int length);
+
+  // Board and game state.
+  void BuildBoardTables();
+  void ResetBoard();
+  void ClearBoard();
+  void ClearBallGrid();
+  void ClearInputRow();
+  void HideRankIndicator();
+  void ResetRankIndicator();
+
+  // Attempt evaluation.
+  void SubmitAttempt();
+  void AttemptLost();
+  int FindAttempt() const;
+  void PrepareRow(int row);
+  // The Yes of the unknown-word dialog: adds the input row's word to the list
+  // and rewrites the dictionary file, reporting a failed write.
+  void AddInputRowWord(const Progress& progress = {});
+
+  // Word turns.
+  void StartNewGame();
+  void StopGame();
+  void StartWord();
+  void RevealStartLetters();
+  void WordFound();
+  void WordMissed();
+  void OnSuivantClick();
+
+  // Attempt timer.
+  void StartAttemptTimer();
+  void StopAttemptTimer();
+  void OnTimer1Tick();
+
+  // Ball grid.
+  void DealBallGrid();
+  void PlaceRandomBall();
+  void DrawBall();
+  void CheckLines();
+  void CentreBall(int cell);
+  // The first line (1 to 12) whose five cells hold a ball, 0 for none.
+  int FirstFullLine() const;
+
+  // Scoring.
+  void ComputeScoreCoefficient();
+  void ScoreFoundWord();
+  void UpdateRankIndicator();
+
+  // Command bar.
+  void SetCommandBarState(CommandBarState state);
+  void HoverButton(int index);
+  void UnhoverButtons();
+  void RunCommand(int index);
+  void OnRegClick(int index);
+
+  // Keyboard and on-screen keyboard.
+  void BuildKeyTables();
+  void ApplyKeyboardLayout();
+  void OnKeyPress(int code);  // a character typed, code 0 to 255 (Windows-1252)
+  void OnKeyDown(int key_code, int shift);
+  void OnKeyUp(int key_code, int shift);
+  void OnKeyMouseDown(int key, int button);
+  void OnKeyMouseUp(int key, int button);
+  void SubmitInputRow(InputSource source);
+  void FlashKey(int code);
+  void OnMontreTick();
+
+  // Sounds, saved games and the score entry.
+  void PlayEventSound(int event);
+  void SaveGame();
+  void RestoreGame();
+  void RecordNewScore();
+
+ private:
+  void SetScoreNumber(double score);
+  void ShowCounters();
+  // Runs the three-colour draw animation on a panel.
+  void AnimateDraw(Panel& panel);
+  // Draws a cell as PlaceRandomBall does; the cell is free in Balls.
+  int DrawFreeCell();
+  bool AnyFullLine() const { return FirstFullLine() != 0; }
+  void ShowPressed(int key);
+  void Raise(int key);
+  void WriteLetter(char letter);
+  void Backspace();
+  std::string InputRowWord() const;
+  void ApplyRestoredSettings(const std::string& option_val, const std::string& aleatoire,
+                             const std::string& interval, const std::string& mot_existant);
+
+  Host& host_;
+  Random random_;
+  GameSettings settings_;
+  GameState state_;
+  MainWindowModel model_;
+  WordList words_;
+  ScoreTable scores_;
+  KeyTables keys_;
+};
+
+}  // namespace tavik

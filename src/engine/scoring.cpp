@@ -1,0 +1,57 @@
+// The score coefficient, the word points and the rank indicator on the logo.
+#include <cmath>
+
+#include "engine/game.h"
+#include "text/numbers.h"
+
+namespace tavik {
+namespace {
+
+// The factor of the letters shown at the start of a word.
+float StartingHelpFactor(double option_val, double aleatoire) {
+  if (option_val == 0) return 2.0f;
+  if (option_val == 1 && aleatoire == 1) return 1.75f;
+  if (option_val == 1 && aleatoire == 0) return 1.5f;
+  if (option_val == 2 && aleatoire == 1) return 1.25f;
+  return 1.0f;
+}
+
+}  // namespace
+
+void Game::ComputeScoreCoefficient() {
+  float coefficient = 1.0f;
+  coefficient *= StartingHelpFactor(NumberOf(settings_.OptionVal), NumberOf(settings_.Aleatoire));
+  if (NumberOf(settings_.MotExistant) == 1) coefficient *= 2.0f;
+  // An interval that is no positive number (a hand-edited saved game) gives
+  // no time factor rather than a division by zero.
+  const double interval = NumberOf(settings_.IntervalTemps);
+  if (interval > 0) coefficient = coefficient * 30.0f / static_cast<float>(interval);
+  state_.Coefficient = coefficient;
+  settings_.Poidscore = FormatTwoDecimals(coefficient, host_.DecimalSeparator());
+  model_.VisuPoids.caption = "X " + settings_.Poidscore;
+}
+
+void Game::ScoreFoundWord() {
+  const int base = 100 - 10 * state_.AttemptRow;
+  // The points follow the two-decimal text, counted in hundredths so that a
+  // coefficient of 1,15 gives 115 points on the first row, not 114.99...
+  const double hundredths = std::round(NumberOf(settings_.Poidscore) * 100.0);
+  SetScoreNumber(std::floor(ScoreNumber() + base * hundredths / 100.0));
+}
+
+void Game::UpdateRankIndicator() {
+  const double score = ScoreNumber();
+  int rank = kScoreRows;
+  if (ScoreValue(scores_.rows[kScoreRows - 1]) < score) {
+    for (int row = 0; row < kScoreRows; ++row) {
+      if (ScoreValue(scores_.rows[row]) < score) {
+        rank = row;
+        break;
+      }
+    }
+  }
+  if (rank >= 7) return;
+  for (int k = 0; k <= 6 - rank; ++k) model_.Fond[k] = LogoLook::kRedSquare;
+}
+
+}  // namespace tavik

@@ -1,0 +1,154 @@
+// Start-up, activation and close of the main window, and what the settings,
+// the language and the word length change on it.
+#include "engine/game.h"
+#include "text/numbers.h"
+#include "text/paths.h"
+#include "text/text_table.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kWindowWidth = 7560;
+// Window heights over the frame's minimum, with and without the keyboard.
+constexpr int kHeightWithKeyboard = 7150;
+constexpr int kHeightWithoutKeyboard = 5740;
+constexpr int kFrameAllowance = 384;
+
+// Explicit text ids of ApplyLanguage, French; the English id is the next one.
+struct CaptionId {
+  int button;  // Bouton index, or -1
+  int titre;   // TitreFond index, or -1
+  int french_id;
+};
+constexpr CaptionId kCaptions[] = {
+    {1, -1, 204}, {2, -1, 206}, {3, -1, 208}, {4, -1, 210}, {5, -1, 212}, {6, -1, 214},
+    {-1, 0, 216}, {-1, 3, 218}, {-1, 4, 220}, {-1, 5, 222}, {-1, 6, 224}, {-1, 8, 226},
+};
+
+}  // namespace
+
+void Game::OnLoad() {
+  state_.StartSoundPlayed = 0;
+  state_.KeyGuard = 0;
+  model_.Repertoire = host_.WorkingDirectory();
+  state_.WindowNormal = 1;
+  state_.ScoreEntryPending = 0;
+  host_.SetBusyPointer(true);
+  BuildKeyTables();
+
+  auto loaded = LoadSettings(model_.Repertoire, model_.Repertoire, host_.DecimalSeparator());
+  if (!loaded) host_.Fatal(SettingsFatalMessage());
+  settings_ = std::move(*loaded);
+  ApplySettings();
+
+  ApplyKeyboardLayout();
+  if (!host_.IsMaximized()) model_.Width = kWindowWidth;
+  const ScreenSize screen = host_.Screen();
+  model_.Left = (screen.width - model_.Width) / 2;
+  model_.Top = (screen.height - model_.Height) / 2;
+
+  if (NumberOf(settings_.Langage) == 5) {
+    host_.SetBusyPointer(false);
+    host_.OpenDialog(Dialog::kLanguageChoice);
+    host_.SetBusyPointer(true);
+  }
+  ApplyLanguage();
+  ApplyWordLength(WordLength());
+  BuildBoardTables();
+}
+
+void Game::OnActivate() {
+  state_.KeyGuard = 0;
+  if (state_.StartSoundPlayed == 0) {
+    PlayEventSound(kSoundBeginning);
+    state_.StartSoundPlayed = 1;
+  }
+  for (int key = 1; key <= 27; ++key) model_.Key[key].font_size = 12;
+  model_.Key[kKeyBackspace].font_size = 14;
+  model_.Key[kKeyEnter].font_size = 16;
+  model_.Key[kKeyClear].font_size = 22;
+}
+
+void Game::OnCloseRequest() {
+  PlayEventSound(kSoundEnd);
+}
+
+void Game::OnResize() {
+  if (state_.WindowNormal == 1 && state_.InputOpen == 1) {
+    state_.WindowNormal = 0;  // minimized during an attempt
+  } else if (state_.WindowNormal == 0) {
+    state_.WindowNormal = 1;  // restored
+    if (state_.ScoreEntryPending == 1) {
+      state_.ScoreEntryPending = 0;
+      RecordNewScore();
+    }
+  }
+}
+
+void Game::ApplySettings() {
+  model_.Reg[1] = !IsTrue(settings_.MotExistant);
+  model_.BackColour = static_cast<Colour>(
+      TextToInt32(settings_.MaxiJoueur, host_.DecimalSeparator()).value_or(kDesignBackColour));
+  ComputeScoreCoefficient();
+  ApplyKeyboardVisibility();
+  model_.BasGrilleColour = static_cast<Colour>(
+      TextToInt32(settings_.Fondclavier, host_.DecimalSeparator()).value_or(kBlue));
+  model_.Reg[3] = settings_.ActivationSons != 1;
+}
+
+void Game::ApplyKeyboardVisibility() {
+  if (host_.IsMaximized()) return;
+  const int h = ToInt16(host_.MinimumWindowHeight() - kFrameAllowance).value_or(0);
+  const bool shown = NumberOf(settings_.Visiclavier) == 1;
+  model_.Height = h + (shown ? kHeightWithKeyboard : kHeightWithoutKeyboard);
+  model_.BasGrilleVisible = shown;
+}
+
+void Game::ApplyLanguage() {
+  auto& b = model_.Bouton;
+  b[0].icon = 0;
+  b[1].icon = 3;
+  b[3].icon = 5;
+  b[4].icon = 7;
+  const int shift = IsTrue(settings_.Langage) ? 1 : 0;
+  for (const CaptionId& c : kCaptions) {
+    const std::string& text = Text(c.french_id + shift);
+    if (c.button >= 0) b[c.button].caption = text;
+    if (c.titre >= 0) model_.TitreFond[c.titre] = text;
+  }
+  model_.TitreSaisie = Text(228 + shift);
+  // Bouton(0) follows the state of the bar, which is idle whenever this runs.
+  SetCommandBarState(model_.BarState);
+  model_.Caption = std::string("Tavik 98 - ") + " 3.0 -";
+}
+
+void Game::ApplyWordLength(int length) {
+  host_.SetBusyPointer(true);
+  ResetBoard();
+  const Colour seventh = length == 7 ? kLightGrey : kBlack;
+  for (int row = 0; row <= kRows; ++row) model_.Relief[7 * row + 6].back = seventh;
+
+  model_.NomFichier = DataPath(model_.Repertoire, DictionaryFileName(settings_.Langage, length));
+  model_.NomSCO = DataPath(model_.Repertoire, ScoreFileName(length));
+
+  auto table = LoadScoreTable(model_.NomSCO);
+  if (!table) host_.Fatal(JoinLines(Local(114), Local(118)));
+  scores_ = *table;
+
+  LoadResult result = LoadResult::kMissing;
+  WordList list;
+  list.length = length;
+  host_.RunLoadingWindow(Local(104) + (length == 6 ? " 6" : " 7"), [&](const Progress& progress) {
+    result = LoadDictionary(model_.NomFichier, length, list, progress);
+  });
+  if (result == LoadResult::kMissing) host_.Fatal(JoinLines(Local(120), Local(118)));
+  if (result == LoadResult::kIncorrect) host_.Fatal(JoinLines(Local(122), Local(118)));
+  words_ = std::move(list);
+
+  for (int row = 0; row < kRows; ++row) {
+    state_.RowLast[row] = static_cast<int16_t>(7 * row + length - 1);
+  }
+  host_.SetBusyPointer(false);
+}
+
+}  // namespace tavik

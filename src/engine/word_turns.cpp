@@ -1,0 +1,217 @@
+// Games and words: starting and stopping a game, drawing the hidden word and
+// its starting letters, found and missed words, the next-word button.
+#include <cmath>
+
+#include "engine/game.h"
+#include "text/text_table.h"
+
+namespace tavik {
+
+void Game::StartNewGame() {
+  PlayEventSound(kSoundNewGame);
+  RestoreGame();
+  if (state_.RestoreChosen == 1) {
+    state_.SavePromptMode = 0;
+    host_.ShowSaveWindow(state_.SavePromptMode);
+    state_.RedealGrid = 0;
+    StartWord();
+    RevealStartLetters();
+    DealBallGrid();
+    ResetRankIndicator();
+    UpdateRankIndicator();
+    state_.RestoreChosen = 0;
+  } else {
+    state_.RedealGrid = 0;
+    StartWord();
+    RevealStartLetters();
+    DealBallGrid();
+    ResetRankIndicator();
+    model_.Score.caption = "0";
+    state_.WordsMissed = 0;
+    state_.WordsPlayed = 0;
+    model_.VisuMots.caption = "0";
+    model_.VisuErreurs.caption = "0";
+    state_.LineBonuses = 0;
+  }
+}
+
+void Game::StopGame() {
+  if (state_.WordsPlayed >= 1 && model_.Suivant.visible && model_.Suivant.caption == Local(236)) {
+    state_.RestoreChosen = 0;
+    state_.SavePromptMode = 1;
+    state_.RestoreChosen = host_.ShowSaveWindow(state_.SavePromptMode);
+    if (state_.RestoreChosen == 1) SaveGame();
+    state_.RestoreChosen = 0;
+  } else {
+    PlayEventSound(kSoundStopGame);
+  }
+  SetCommandBarState(CommandBarState::kIdle);
+  model_.Bouton[0].bevel = kBevelRaised;
+
+  HideRankIndicator();
+  state_.InputOpen = 0;
+  StopAttemptTimer();
+
+  model_.VisuMots.caption = "0";
+  model_.VisuErreurs.caption = "0";
+  model_.Alerteur.caption.clear();
+  model_.Temps.fill_style = kFillNone;
+  model_.InfoTimer.clear();
+  model_.BouleNoire.visible = false;
+  model_.BoulePict.visible = false;
+  model_.Score.caption = "0";
+  model_.Suivant.visible = false;
+
+  ClearBoard();
+  ClearBallGrid();
+  ClearInputRow();
+}
+
+void Game::StartWord() {
+  SetCommandBarState(CommandBarState::kWordInPlay);
+  model_.Bouton[0].bevel = kBevelRaised;
+  model_.HoveredButton = 0;
+
+  model_.Alerteur.caption.clear();
+  model_.BouleNoire.visible = false;
+  model_.BoulePict.visible = false;
+  model_.Suivant.visible = false;
+
+  if (state_.RedealGrid == 1) {
+    DealBallGrid();
+    state_.RedealGrid = 0;
+  }
+
+  // The loader refuses a list without words, but entries that no record
+  // filled are empty and drawn again; a list holding nothing else would make
+  // the draw endless, so it is refused here as an incorrect dictionary.
+  const int n = words_.WordCount();
+  bool any_word = false;
+  for (int i = 0; i < n && !any_word; ++i) any_word = !words_.entries[i].empty();
+  if (!any_word) host_.Fatal(JoinLines(Local(122), Local(118)));
+  do {
+    const int index = static_cast<int>(std::floor(random_.Uniform() * n));
+    model_.Mot1 = words_.entries[index];
+  } while (model_.Mot1.empty());
+  // The time-out of an attempt waits while the last attempt equals the
+  // hidden word; an attempt of the previous word must not hold it back when
+  // the same word comes again.
+  model_.Mot2.clear();
+
+  ClearBoard();
+
+  state_.InputOpen = 1;
+  state_.KeyGuard = 0;
+  model_.FocusedControl = Focus::kGameTitr;
+
+  state_.CursorPos = 0;
+  ClearInputRow();
+
+  state_.AttemptRow = 0;
+  StartAttemptTimer();
+}
+
+void Game::RevealStartLetters() {
+  const int n = WordLength();
+  // Positions shown; -1 for none.
+  int p = -1;
+  int q = -1;
+  const bool random_places = IsTrue(settings_.Aleatoire);
+  auto draw = [&] { return static_cast<int>(std::floor(random_.Uniform() * n)); };
+  if (settings_.OptionVal == "1") {
+    p = random_places ? draw() : 0;
+  } else if (settings_.OptionVal == "2") {
+    if (random_places) {
+      do {
+        p = draw();
+        q = draw();
+      } while (p == q);
+    } else {
+      p = 0;
+      q = 1;
+    }
+  }
+  if (settings_.OptionVal == "0" || settings_.OptionVal == "1" || settings_.OptionVal == "2") {
+    for (int k = 0; k < n; ++k) {
+      if (k == p || k == q) {
+        model_.Label1[k] = model_.Mot1.substr(k, 1);
+        state_.KnownLetters[k] = 1;
+      } else {
+        model_.Label1[k] = ".";
+        state_.KnownLetters[k] = 0;
+      }
+      model_.Saisie1[k].clear();
+    }
+  }
+  for (int k = 0; k < n; ++k) {
+    state_.HiddenLetters[k] = k < static_cast<int>(model_.Mot1.size()) ? model_.Mot1[k] : '\0';
+  }
+}
+
+void Game::WordFound() {
+  PlayEventSound(kSoundWordCorrect);
+  ScoreFoundWord();
+  UpdateRankIndicator();
+  DrawBall();
+  CheckLines();
+  ++state_.WordsPlayed;
+  ShowCounters();
+  model_.Suivant.caption = Local(236);
+  model_.Suivant.visible = true;
+  model_.FocusedControl = Focus::kSuivant;
+  SetCommandBarState(CommandBarState::kBetweenWords);
+}
+
+void Game::WordMissed() {
+  PlayEventSound(kSoundWordIncorrect);
+  model_.Alerteur.caption = JoinLines(Local(232), model_.Mot1);
+  state_.InputOpen = 0;
+  ++state_.WordsMissed;
+  ++state_.WordsPlayed;
+  ShowCounters();
+  if (state_.WordsMissed == 3) {
+    model_.Suivant.caption = Local(242);
+    state_.ElapsedPercent = 0;
+    model_.Suivant.visible = true;
+    model_.FocusedControl = Focus::kSuivant;
+    SetCommandBarState(CommandBarState::kIdle);
+    model_.Temps.fill_style = kFillNone;
+    model_.InfoTimer.clear();
+    if (state_.WindowNormal == 1) {
+      RecordNewScore();
+    } else {
+      state_.ScoreEntryPending = 1;
+    }
+  } else {
+    model_.Suivant.caption = Local(236);
+    state_.ElapsedPercent = 0;
+    model_.Suivant.visible = true;
+    SetCommandBarState(CommandBarState::kBetweenWords);
+    model_.FocusedControl = Focus::kSuivant;
+    model_.Temps.fill_style = kFillNone;
+    model_.InfoTimer.clear();
+  }
+}
+
+void Game::OnSuivantClick() {
+  if (model_.Suivant.caption == Local(236)) {
+    StartWord();
+    RevealStartLetters();
+    return;
+  }
+  HideRankIndicator();
+  model_.Alerteur.caption.clear();
+  model_.Temps.fill_style = kFillNone;
+  model_.InfoTimer.clear();
+  model_.BouleNoire.visible = false;
+  model_.BoulePict.visible = false;
+  model_.Score.caption = "0";
+  model_.VisuMots.caption = "0";
+  model_.VisuErreurs.caption = "0";
+  model_.Suivant.visible = false;
+  ClearBoard();
+  ClearBallGrid();
+  ClearInputRow();
+}
+
+}  // namespace tavik

@@ -1,0 +1,254 @@
+// Dealing the ball grid, the draw after a found word and the line bonus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "scripted_host.h"
+#include "text/numbers.h"
+
+namespace tavik::test {
+namespace {
+
+class EngineBallGridTest : public EngineTest {
+ protected:
+  int BallCount() {
+    int n = 0;
+    for (int i = 0; i < kBallCells; ++i) n += s().Balls[i];
+    return n;
+  }
+  // Seeds the generator so that the next draw of DrawBall gives `wanted`
+  // (a cell, or 25 to 30 for the black ball) on the current grid.
+  void SeedNextDraw(int wanted) {
+    for (uint32_t seed = 1; seed < 100000; ++seed) {
+      Random r(seed);
+      int d;
+      do {
+        d = static_cast<int>(RoundHalfEven(r.Uniform() * 30));
+      } while (s().Balls[d] == 1);
+      if (d == wanted) {
+        g().random().Seed(seed);
+        return;
+      }
+    }
+    FAIL() << "no seed draws " << wanted;
+  }
+  void SetGrid(std::initializer_list<int> cells) {
+    g().ClearBallGrid();
+    for (int c : cells) {
+      s().Balls[c] = 1;
+      m().RoueIco[c].picture = BallPicture::kYellow;
+    }
+  }
+};
+
+TEST_F(EngineBallGridTest, DealGivesSixBallsAndNeverAFullLine) {
+  Load();
+  // The same draws, replayed apart, tell which seeds give a full line at the
+  // first deal: the test must meet some of them.
+  int seeds_with_a_full_first_deal = 0;
+  for (uint32_t seed = 1; seed <= 5000; ++seed) {
+    Random replay(seed);
+    std::array<int, 25> cells{};
+    for (int placed = 0; placed < 6;) {
+      const int c = static_cast<int>(RoundHalfEven(replay.Uniform() * 24));
+      if (!cells[c]) {
+        cells[c] = 1;
+        ++placed;
+      }
+    }
+    for (int line = 1; line <= 12; ++line) {
+      int count = 0;
+      for (int n = 1; n <= 5; ++n) count += cells[s().BallLines[n][line]];
+      if (count == 5) ++seeds_with_a_full_first_deal;
+    }
+
+    g().random().Seed(seed);
+    g().DealBallGrid();
+    ASSERT_EQ(BallCount(), 6) << "seed " << seed;
+    ASSERT_EQ(g().FirstFullLine(), 0) << "seed " << seed;
+    for (int i = 0; i < kBallCells; ++i) {
+      ASSERT_EQ(m().RoueIco[i].picture, s().Balls[i] ? BallPicture::kYellow : BallPicture::kNone);
+    }
+  }
+  EXPECT_GT(seeds_with_a_full_first_deal, 0);
+}
+
+TEST_F(EngineBallGridTest, SameSeedDealsTheSameGrid) {
+  Load();
+  g().random().Seed(42);
+  g().DealBallGrid();
+  const auto first = s().Balls;
+  g().random().Seed(42);
+  g().DealBallGrid();
+  EXPECT_EQ(s().Balls, first);
+}
+
+// Counts over many seeded draws against the weights of the rounding: a
+// number times 24 (or 30) rounded halves to even gives the first and last
+// values half the width of the others.
+void ExpectNear(int count, int draws, double probability, const std::string& what) {
+  const double mean = draws * probability;
+  const double sd = std::sqrt(draws * probability * (1 - probability));
+  EXPECT_NEAR(count, mean, 5 * sd) << what;
+}
+
+TEST_F(EngineBallGridTest, PlacedBallsLandOnTheCornerCellsHalfAsOften) {
+  Load();
+  g().random().Seed(11);
+  std::array<int, 25> hits{};
+  const int draws = 48000;
+  for (int i = 0; i < draws; ++i) {
+    SetGrid({});
+    g().PlaceRandomBall();
+    for (int c = 0; c < 25; ++c) hits[c] += s().Balls[c];
+  }
+  // Weight 1 for cells 0 and 24, 2 for the others: 48 in all.
+  for (int c = 0; c < 25; ++c) {
+    ExpectNear(hits[c], draws, (c == 0 || c == 24 ? 1 : 2) / 48.0, "cell " + std::to_string(c));
+  }
+}
+
+TEST_F(EngineBallGridTest, DrawnBallIsBlackWithWeightElevenOnAFreshGrid) {
+  Load();
+  g().random().Seed(7);
+  // A fresh grid of six balls away from cell 0. Each number drawn is black
+  // with weight 11 of 60; the free cells keep 2 each, cell 0 only 1: once
+  // the taken cells are drawn again, 48 in all.
+  const std::initializer_list<int> grid = {6, 7, 8, 16, 17, 18};
+  std::array<int, 26> hits{};  // index 25: black
+  const int draws = 48000;
+  for (int i = 0; i < draws; ++i) {
+    SetGrid(grid);
+    m().BouleNoire.visible = false;
+    g().DrawBall();
+    if (m().BouleNoire.visible) {
+      ++hits[25];
+      continue;
+    }
+    for (int c : grid) s().Balls[c] = 0;
+    for (int c = 0; c < 25; ++c) hits[c] += s().Balls[c];
+  }
+  ExpectNear(hits[25], draws, 11 / 48.0, "black");
+  for (int c = 0; c < 25; ++c) {
+    const bool taken = std::find(grid.begin(), grid.end(), c) != grid.end();
+    if (taken) {
+      EXPECT_EQ(hits[c], 0);
+    } else {
+      ExpectNear(hits[c], draws, (c == 0 ? 1 : 2) / 48.0, "cell " + std::to_string(c));
+    }
+  }
+}
+
+TEST_F(EngineBallGridTest, YellowDrawAnimatesThreeColoursThenShowsTheBall) {
+  initial.ActivationSons = 1;
+  host.player.polls_per_sound = 1;
+  Load();
+  SetGrid({});
+  // Find a seed whose first draw is yellow.
+  std::vector<std::pair<Colour, int>> states;
+  host.on_repaint = [&] {
+    for (int c = 0; c < 25; ++c) {
+      if (m().Roue[c].fill_style == kFillWideningCircle) {
+        states.emplace_back(m().Roue[c].fill_colour, m().Roue[c].percent);
+      }
+    }
+  };
+  SeedNextDraw(12);
+  host.player.played.clear();
+  g().DrawBall();
+  ASSERT_EQ(states.size(), 303u);
+  for (int i = 0; i < 303; ++i) {
+    const Colour colours[] = {kRed, kGreen, kBlue};
+    EXPECT_EQ(states[i].first, colours[i / 101]);
+    EXPECT_EQ(states[i].second, i % 101);
+  }
+  EXPECT_EQ(BallCount(), 1);
+  EXPECT_EQ(s().Balls[12], 1);
+  EXPECT_EQ(m().Roue[12].fill_style, kFillNone);
+  EXPECT_EQ(m().RoueIco[12].picture, BallPicture::kYellow);
+  EXPECT_FALSE(m().BouleNoire.visible);
+  EXPECT_EQ(m().Alerteur.caption, "WELL DONE !");
+  EXPECT_EQ(host.player.PlayedNames().back(), "wby.wav");
+  // The whole animation is paced to about 0.6 s.
+  EXPECT_GE(host.paused_ms, 500);
+  EXPECT_LE(host.paused_ms, 800);
+}
+
+TEST_F(EngineBallGridTest, BlackDrawShowsTheBlackBallAndLeavesTheGrid) {
+  initial.ActivationSons = 1;
+  Load();
+  NewGameWith("BALLONS");
+  for (int c = 0; c < 25; ++c) s().Balls[c] = 1;  // only black can come out
+  const auto before = s().Balls;
+  host.player.played.clear();
+  Submit("BALLONS");
+  EXPECT_EQ(s().Balls, before);
+  EXPECT_TRUE(m().BouleNoire.visible);
+  EXPECT_TRUE(m().BoulePict.visible);
+  EXPECT_EQ(m().BoulePict.left, kBouleNoireSize / 2 - m().BlackPictureWidth / 2);
+  EXPECT_EQ(m().BouleNoire.fill_style, kFillNone);
+  EXPECT_EQ(m().Alerteur.caption, "");
+  const auto played = host.player.PlayedNames();
+  EXPECT_NE(std::find(played.begin(), played.end(), "wbn.wav"), played.end());
+
+  g().OnSuivantClick();
+  EXPECT_FALSE(m().BouleNoire.visible);
+  EXPECT_FALSE(m().BoulePict.visible);
+}
+
+TEST_F(EngineBallGridTest, OnlyTheFirstFullLineEarnsTheBonus) {
+  Load();
+  NewGameWith("BALLONS");
+  // Cell 2 completes row 1 (line 1) and column 3 (line 8) at once.
+  SetGrid({0, 1, 2, 3, 4, 7, 12, 17, 22});
+  m().Score.caption = "100";
+  g().CheckLines();
+  EXPECT_EQ(m().Score.caption, "600");
+  EXPECT_EQ(s().LineBonuses, 1);
+  EXPECT_EQ(s().RedealGrid, 1);
+  EXPECT_EQ(host.Count("Quibo"), 1);
+  for (int c : {0, 1, 2, 3, 4}) EXPECT_EQ(m().RoueIco[c].picture, BallPicture::kGreen);
+  for (int c : {7, 12, 17, 22}) EXPECT_EQ(m().RoueIco[c].picture, BallPicture::kYellow);
+}
+
+TEST_F(EngineBallGridTest, FoundWordCompletingALineGetsTheBonusAndANewGridNextWord) {
+  Load();
+  NewGameWith("BALLONS");
+  // Rows 2 and 3 each lack one ball, cells 9 and 12; the draw gives 9.
+  SetGrid({5, 6, 7, 8, 10, 11, 13, 14});
+  SeedNextDraw(9);
+  Submit("BALLONS");
+  EXPECT_EQ(s().LineBonuses, 1);
+  EXPECT_EQ(host.Count("Quibo"), 1);
+  for (int c = 5; c <= 9; ++c) EXPECT_EQ(m().RoueIco[c].picture, BallPicture::kGreen);
+  EXPECT_EQ(m().Score.caption, std::to_string(21 + 200 + 500));
+
+  g().OnSuivantClick();
+  EXPECT_EQ(s().RedealGrid, 0);
+  EXPECT_EQ(BallCount(), 6);
+  EXPECT_EQ(g().FirstFullLine(), 0);
+  for (int c = 0; c < 25; ++c) EXPECT_NE(m().RoueIco[c].picture, BallPicture::kGreen);
+}
+
+TEST_F(EngineBallGridTest, SavedGridWithAFullLineIsReplacedByARandomOne) {
+  Load();
+  s().RestoreChosen = 1;
+  s().SavedBalls = {};
+  for (int c = 0; c < 5; ++c) s().SavedBalls[c] = 1;
+  g().DealBallGrid();
+  EXPECT_EQ(BallCount(), 6);
+  EXPECT_EQ(g().FirstFullLine(), 0);
+}
+
+TEST_F(EngineBallGridTest, BallPicturesAreCentredInTheirCells) {
+  Load();
+  m().BallPictureWidth = 300;
+  m().BallPictureHeight = 200;
+  g().CentreBall(4);
+  EXPECT_EQ(m().RoueIco[4].left, 372 / 2 - 150 - 10);
+  EXPECT_EQ(m().RoueIco[4].top, 372 / 2 - 100 + 5);
+}
+
+}  // namespace
+}  // namespace tavik::test
