@@ -27,6 +27,14 @@ bool IsNumber(const std::string& text, char separator) {
   return ParseNumber(text, separator).has_value();
 }
 
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 // Appends a field and its separator: a comma between fields, the line end
 // after the last.
 void AppendField(std::string& line, std::string_view field, bool last) {
@@ -93,12 +101,14 @@ std::string DefaultSettingsLine(std::string_view directory) {
   return line;
 }
 
-std::string SettingsLine(const GameSettings& s) {
+std::string SettingsLine(const GameSettings& s, CheckBoxFields check_boxes) {
   std::string line;
   for (const std::string* text :
        {&s.OptionVal, &s.Aleatoire, &s.IntervalTemps, &s.MotExistant, &s.MaxiJoueur, &s.Poidscore,
         &s.Nombre, &s.Langage, &s.Visiclavier, &s.Typeclavier, &s.Fondclavier}) {
-    AppendField(line, Quoted(*text), false);
+    const bool check_box = text == &s.Aleatoire || text == &s.MotExistant || text == &s.Visiclavier;
+    const bool bare = check_box && check_boxes == CheckBoxFields::kBare && IsDigits(*text);
+    AppendField(line, bare ? *text : Quoted(*text), false);
   }
   AppendField(line, std::to_string(s.ActivationSons), false);
   for (int i = 0; i < kSoundEventCount; ++i) {
@@ -156,9 +166,10 @@ bool WriteDefaultSettings(std::string_view repertoire, std::string_view director
   return WriteSettingsFile(repertoire, DefaultSettingsLine(directory));
 }
 
-bool SaveSettings(std::string_view repertoire, const GameSettings& settings) {
+bool SaveSettings(std::string_view repertoire, const GameSettings& settings,
+                  CheckBoxFields check_boxes) {
   if (!QuotableTexts(settings)) return false;
-  return WriteSettingsFile(repertoire, SettingsLine(settings));
+  return WriteSettingsFile(repertoire, SettingsLine(settings, check_boxes));
 }
 
 std::optional<GameSettings> LoadSettings(std::string_view repertoire, std::string_view directory,

@@ -47,9 +47,16 @@ GameSettings DefaultSettings(std::string_view directory);
 // 9 and 12 bare), in UTF-8 with its CR LF.
 std::string DefaultSettingsLine(std::string_view directory);
 
+// How fields 2, 4 and 9 (Aleatoire, MotExistant, Visiclavier) are written:
+// quoted like the other texts, or bare, as the settings dialog writes the
+// values of its check boxes. A bare field is only written for a text of
+// digits; any other text stays quoted, so that it cannot split the line.
+enum class CheckBoxFields { kQuoted, kBare };
+
 // The line SaveSettings writes (fields 1 to 11 quoted, 12 bare), in UTF-8
 // with its CR LF.
-std::string SettingsLine(const GameSettings& settings);
+std::string SettingsLine(const GameSettings& settings,
+                         CheckBoxFields check_boxes = CheckBoxFields::kQuoted);
 
 // Parses the 25 fields of a settings line (UTF-8). Nothing when a field is
 // missing or a value that the game converts does not convert. Poidscore is
@@ -64,7 +71,8 @@ bool WriteDefaultSettings(std::string_view repertoire, std::string_view director
 // left whole. A text that Windows-1252 cannot hold, or that holds a double
 // quote (it would end its field early and shift every later one), is a write
 // failure too.
-bool SaveSettings(std::string_view repertoire, const GameSettings& settings);
+bool SaveSettings(std::string_view repertoire, const GameSettings& settings,
+                  CheckBoxFields check_boxes = CheckBoxFields::kQuoted);
 
 // Reads the settings file, writing the default file first when it is missing
 // or damaged. Nothing when even the default file cannot be read back (for

@@ -24,6 +24,8 @@ QString WingdingsText(unsigned char code) {
   switch (code) {
     case 'w':
       return QString(QChar(0x25C6));  // black diamond
+    case '>':
+      return QString(QChar(0x2707));  // tape drive
     case 0xEF:
       return QString(QChar(0x21E6));  // leftwards white arrow
     case 0xFC:

@@ -16,8 +16,9 @@ QFont SymbolFont(double point_size, bool bold = false);
 
 // The Unicode text of one character of the symbol font: 'w' the small diamond
 // of the ball cells, 0xEF the hollow left arrow, 0xFC the check mark, 0xFB the
-// ballot cross. Any other code is returned as its Latin-1 character, so a
-// symbol without an entry shows as a letter rather than vanishing.
+// ballot cross, '>' the tape drive of the try-out buttons. Any other code is
+// returned as its Latin-1 character, so a symbol without an entry shows as a
+// letter rather than vanishing.
 QString WingdingsText(unsigned char code);
 
 }  // namespace tavik

@@ -1,0 +1,32 @@
+#include "dictionary/ajout_mot.h"
+
+#include "engine/game.h"
+
+namespace tavik {
+
+AjoutMotModel::AjoutMotModel(Game& game) : game_(game) {
+  Caption = game.Local(230);
+  Fond = game.Local(238);
+  OKAY = game.Local(106);
+  Annuler = game.Local(108);
+  const int length = game.WordLength();
+  for (int k = 0; k < length; ++k) Saisie1[k] = game.model().Saisie1[k];
+  Relief6Visible = length == 7;
+  NbMots.fill_style = kFillNone;
+  NbMots.fill_colour = kBlue;
+}
+
+int16_t AjoutMotModel::Yes(const Progress& progress) {
+  NbMots.fill_style = kFillLeftToRight;
+  NbMots.percent = 0;
+  // The word is the main window's input row, which the cells copy; the game
+  // adds it, rewrites the file and reports a failed write itself.
+  game_.AddInputRowWord([&](int percent) {
+    NbMots.percent = percent;
+    if (progress) progress(percent);
+  });
+  NbMots.fill_style = kFillNone;
+  return kAddWordYes;
+}
+
+}  // namespace tavik

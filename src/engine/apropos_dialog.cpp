@@ -1,0 +1,10 @@
+#include "engine/apropos_dialog.h"
+
+#include "engine/game.h"
+
+namespace tavik {
+
+AproposDialog::AproposDialog(const Game& game)
+    : Caption(game.Local(212)), Label2(kVersionNumber), OK(game.Local(508)) {}
+
+}  // namespace tavik

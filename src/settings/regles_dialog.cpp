@@ -1,0 +1,186 @@
+#include "settings/regles_dialog.h"
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "settings/game_settings.h"
+#include "text/numbers.h"
+
+namespace tavik {
+namespace {
+
+// The value a scroll bar takes from a setting's text: the number rounded as
+// the game converts to an integer, held inside the bar's range.
+int ScrollValue(const Game& game, const std::string& text, int low, int high) {
+  const double number = game.NumberOf(text);
+  const auto value = ToInt16(number);
+  if (!value) return number < 0 ? low : high;
+  return std::clamp<int>(*value, low, high);
+}
+
+bool IsZero(const Game& game, const std::string& text) {
+  return game.NumberOf(text) == 0;
+}
+
+}  // namespace
+
+const std::array<Colour, kPaletteCells> kPalette = {
+    0x00FFFFFF, 0x00E0E0E0, 0x00C0C0FF, 0x00C0E0FF, 0x00C0FFFF, 0x00C0FFC0, 0x00FFFFC0, 0x00FFC0C0,
+    0x00FFC0FF, 0x000000C0, 0x000040C0, 0x0000C0C0, 0x0000C000, 0x00C0C000, 0x00C00000, 0x00C000C0,
+    0x00C0C0C0, 0x00404040, 0x008080FF, 0x0080C0FF, 0x0080FFFF, 0x0080FF80, 0x00FFFF80, 0x00FF8080,
+    0x00FF80FF, 0x00000080, 0x00004080, 0x00008080, 0x00008000, 0x00808000, 0x00800000, 0x00800080,
+    0x00808080, 0x00000000, 0x000000FF, 0x000080FF, 0x0000FFFF, 0x0000FF00, 0x00FFFF00, 0x00FF0000,
+    0x00FF00FF, 0x00000040, 0x00404080, 0x00004040, 0x00004000, 0x00404000, 0x00400000, 0x00400040,
+};
+
+ReglesDialog::ReglesDialog(Game& game) : game_(game) {
+  const GameSettings& s = game_.settings();
+  const double option_val = game_.NumberOf(s.OptionVal);
+  Lettre = option_val == 0 ? 0 : option_val == 1 ? 1 : 2;
+  Bouton = !IsZero(game_, s.Aleatoire);
+  Bouton2 = !IsZero(game_, s.MotExistant);
+  Scrolling = ScrollValue(game_, s.IntervalTemps, kScrollingMin, kScrollingMax);
+  const char separator = game_.host().DecimalSeparator();
+  Ncouleur[0] = static_cast<Colour>(TextToInt32(s.MaxiJoueur, separator)
+                                        .value_or(static_cast<int32_t>(game_.model().BackColour)));
+  Ncouleur[1] =
+      static_cast<Colour>(TextToInt32(s.Fondclavier, separator)
+                              .value_or(static_cast<int32_t>(game_.model().BasGrilleColour)));
+  VScroll1 = ScrollValue(game_, s.Nombre, kVScroll1Min, kVScroll1Max);
+  Langue = IsZero(game_, s.Langage) ? 0 : 1;
+  Bouton3 = !IsZero(game_, s.Visiclavier);
+  Clavier = IsZero(game_, s.Typeclavier) ? 0 : 1;
+  ChoixFond1Inset = true;
+
+  // Every control's handler runs once, so the settings hold exactly what the
+  // controls show, whatever they held before.
+  SelectLettre(Lettre);
+  ClickBouton(Bouton);
+  ClickBouton2(Bouton2);
+  ChangeScrolling(Scrolling);
+  ChangeVScroll1(VScroll1);
+  SelectLangue(Langue);
+  ClickBouton3(Bouton3);
+  SelectClavier(Clavier);
+  ApplyDialogLanguage();
+}
+
+void ReglesDialog::SelectLettre(int index) {
+  if (index < 0 || index > 2) return;
+  Lettre = index;
+  ComputeDialogCoefficient();
+}
+
+void ReglesDialog::ClickBouton(bool ticked) {
+  Bouton = ticked;
+  game_.settings().Aleatoire = ticked ? "1" : "0";
+  ComputeDialogCoefficient();
+}
+
+void ReglesDialog::ClickBouton2(bool ticked) {
+  Bouton2 = ticked;
+  game_.settings().MotExistant = ticked ? "1" : "0";
+  ComputeDialogCoefficient();
+}
+
+void ReglesDialog::ChangeScrolling(int value) {
+  Scrolling = std::clamp(value, kScrollingMin, kScrollingMax);
+  InterTemps = std::to_string(Scrolling);
+  game_.settings().IntervalTemps = InterTemps;
+  ComputeDialogCoefficient();
+}
+
+void ReglesDialog::ChangeVScroll1(int value) {
+  VScroll1 = std::clamp(value, kVScroll1Min, kVScroll1Max);
+  Nombre = std::to_string(VScroll1);
+  game_.settings().Nombre = Nombre;
+  ComputeDialogCoefficient();
+}
+
+void ReglesDialog::ClickBouton3(bool ticked) {
+  Bouton3 = ticked;
+  game_.settings().Visiclavier = ticked ? "1" : "0";
+}
+
+void ReglesDialog::SelectClavier(int index) {
+  if (index < 0 || index > 1) return;
+  Clavier = index;
+  game_.settings().Typeclavier = index == 0 ? "0" : "1";
+}
+
+void ReglesDialog::SelectLangue(int index) {
+  if (index < 0 || index > 1) return;
+  Langue = index;
+  game_.settings().Langage = index == 0 ? "0" : "1";
+  // The dialog changes language at once; the main window after it closes.
+  ApplyDialogLanguage();
+}
+
+void ReglesDialog::ClickDrapeau(int index) {
+  SelectLangue(index);
+}
+
+void ReglesDialog::ClickChoixFond(int index) {
+  if (index < 0 || index > 1) return;
+  ChoixFond1Inset = index == 0;
+}
+
+void ReglesDialog::ClickNc(int index) {
+  if (index < 0 || index >= kPaletteCells) return;
+  Ncouleur[ChoixFond1Inset ? 0 : 1] = kPalette[index];
+}
+
+void ReglesDialog::ComputeDialogCoefficient() {
+  float c = 1.0f;
+  if (Lettre == 0) {
+    c *= 2.0f;
+  } else if (Lettre == 1 && Bouton) {
+    c *= 1.75f;
+  } else if (Lettre == 1) {
+    c *= 1.5f;
+  } else if (Lettre == 2 && Bouton) {
+    c *= 1.25f;
+  }
+  if (Bouton2) c *= 2.0f;
+  c = c * 30.0f / static_cast<float>(Scrolling);
+  Coefficient = c;
+  const std::string text = FormatTwoDecimals(c, game_.host().DecimalSeparator());
+  AffPoids = game_.Local(326) + " " + text;
+  game_.settings().Poidscore = text;
+}
+
+void ReglesDialog::ApplyDialogLanguage() {
+  Caption = game_.Local(300);
+  Fon[0] = game_.Local(302);
+  Fon[1] = game_.Local(316);
+  Fon[2] = game_.Local(312);
+  Fon[3] = game_.Local(324);
+  Fon[4] = game_.Local(318);
+  Fon[5] = game_.Local(328);
+  Fon[6] = game_.Local(320);
+  Fon[7] = game_.Local(322);
+  LettreCaption = {game_.Local(304), game_.Local(306), game_.Local(308)};
+  BoutonCaption = game_.Local(310);
+  Bouton2Caption = game_.Local(314);
+  ChoixFond1Caption = game_.Local(330);
+  ChoixFond2Caption = game_.Local(332);
+  ComputeDialogCoefficient();
+}
+
+void ReglesDialog::ClickOK() {
+  GameSettings& s = game_.settings();
+  MainWindowModel& m = game_.model();
+  s.OptionVal = std::to_string(Lettre);
+  s.MaxiJoueur = std::to_string(Ncouleur[0]);
+  s.Fondclavier = std::to_string(Ncouleur[1]);
+  m.BackColour = Ncouleur[0];
+  m.BasGrilleColour = Ncouleur[1];
+  game_.ApplyKeyboardVisibility();
+  m.Reg[1] = IsZero(game_, s.MotExistant);
+  m.VisuPoids.caption = "X " + s.Poidscore;
+  game_.ApplyKeyboardLayout();
+  // A failed write is left to the platform: the dialog reports nothing.
+  SaveSettings(m.Repertoire, s, CheckBoxFields::kBare);
+}
+
+}  // namespace tavik

@@ -1,0 +1,22 @@
+#include "settings/version_dialog.h"
+
+#include <string>
+
+#include "engine/game.h"
+#include "settings/game_settings.h"
+
+namespace tavik {
+
+bool ChooseLanguage(Game& game, int choice) {
+  if (choice == 2) {
+    game.host().ShowMessage(kVersionInfoText, kVersionInfoTitle, kStyleInformation);
+    return false;
+  }
+  if (choice != 0 && choice != 1) return false;
+  game.settings().Langage = choice == 0 ? "0" : "1";
+  // A failed write is left to the platform, as for every settings write.
+  SaveSettings(game.model().Repertoire, game.settings());
+  return true;
+}
+
+}  // namespace tavik

@@ -1,0 +1,165 @@
+#include "ui/ajoutmot.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "engine/game.h"
+#include "ui/colors.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/grooves.h"
+#include "ui/modal.h"
+#include "ui/panel3d.h"
+#include "ui/placement.h"
+#include "ui/twips.h"
+#include "ui/zizadi95.h"
+
+namespace tavik::ui {
+namespace {
+
+constexpr int kWidth = 4728;
+constexpr int kHeight = 2196;
+constexpr Colour kBack = 0x00C0C0C0;
+constexpr Colour kGrooveDark = 0x00404040;
+// Right of and below the main window's centre, so that the board stays seen.
+constexpr int kRightOfCentre = 350;
+constexpr int kBelowCentre = 50;
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+AjoutMot::AjoutMot(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
+  setObjectName(QStringLiteral("AjoutMot"));
+  // A title and no buttons of its own: it closes only through Yes and No.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(palette);
+  setWindowTitle(Q(form_.Caption));
+  setCursor(Qt::ArrowCursor);
+
+  Fond_ = new QGroupBox(Q(form_.Fond), this);
+  Fond_->setObjectName(QStringLiteral("Fond"));
+  Fond_->setGeometry(TwipsRect(120, 120, 4455, 1455));
+  Fond_->setFont(SansFont(9.6));
+
+  for (int k = 0; k < 7; ++k) {
+    auto* cell = new Panel3D(Fond_);
+    cell->setObjectName(QStringLiteral("Relief(%1)").arg(k));
+    cell->setGeometry(TwipsRect(120 + 600 * k, 360, 612, 612));
+    cell->setBackColor(ColorFromBgr(kBack));
+    cell->setBevel(Panel3D::Bevel::Raised);
+    cell->setBevelWidth(3);
+    auto* letter = new QLabel(cell);
+    letter->setObjectName(QStringLiteral("Saisie1(%1)").arg(k));
+    letter->setGeometry(TwipsRect(120, 90, 375, 375));
+    letter->setFont(SansFont(18));
+    letter->setAlignment(Qt::AlignCenter);
+    letter->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Relief_[k] = cell;
+    Saisie1_[k] = letter;
+  }
+
+  NbMots_ = new Panel3D(Fond_);
+  NbMots_->setObjectName(QStringLiteral("NbMots"));
+  NbMots_->setGeometry(TwipsRect(120, 1080, 4212, 240));
+  NbMots_->setBevel(Panel3D::Bevel::Inset);
+  NbMots_->setFillColor(ColorFromBgr(form_.NbMots.fill_colour));
+
+  OKAY_ = new QPushButton(Q(form_.OKAY), this);
+  OKAY_->setObjectName(QStringLiteral("OKAY"));
+  OKAY_->setGeometry(TwipsRect(720, 1680, 1215, 375));
+  OKAY_->setDefault(true);
+  Annuler_ = new QPushButton(Q(form_.Annuler), this);
+  Annuler_->setObjectName(QStringLiteral("Annuler"));
+  Annuler_->setGeometry(TwipsRect(2760, 1680, 1215, 375));
+  Annuler_->setAutoDefault(false);
+  connect(OKAY_, &QPushButton::clicked, this, &AjoutMot::ClickYes);
+  connect(Annuler_, &QPushButton::clicked, this, &AjoutMot::ClickNo);
+
+  // A click on the frame, the bar or a letter cell gives the focus back to Yes.
+  Fond_->installEventFilter(this);
+  NbMots_->installEventFilter(this);
+  for (int k = 0; k < 7; ++k) {
+    Relief_[k]->installEventFilter(this);
+    Saisie1_[k]->installEventFilter(this);
+  }
+
+  Render();
+  OKAY_->setFocus(Qt::OtherFocusReason);
+  CentreOverMainWindow(this, parent, kBelowCentre);
+  move(x() + TwipsToPixels(kRightOfCentre), y());
+}
+
+void AjoutMot::Render() {
+  for (int k = 0; k < 7; ++k) Saisie1_[k]->setText(Q(form_.Saisie1[k]));
+  Relief_[6]->setVisible(form_.Relief6Visible);
+  NbMots_->setFill(form_.NbMots.fill_style == kFillNone ? Panel3D::Fill::None
+                                                        : Panel3D::Fill::LeftToRight);
+  NbMots_->setFillPercent(form_.NbMots.percent);
+}
+
+void AjoutMot::ClickYes() {
+  form_.Yes([this](int) {
+    Render();
+    NbMots_->repaintNow();
+  });
+  Render();
+  answer_ = kAddWordYes;
+  done(QDialog::Accepted);
+}
+
+void AjoutMot::ClickNo() {
+  answer_ = form_.No();
+  done(QDialog::Rejected);
+}
+
+bool AjoutMot::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) OKAY_->setFocus(Qt::MouseFocusReason);
+  return QDialog::eventFilter(watched, event);
+}
+
+void AjoutMot::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    OKAY_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
+void AjoutMot::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  OKAY_->setFocus(Qt::OtherFocusReason);
+}
+
+void AjoutMot::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}
+
+void AjoutMot::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  PaintGrooves(painter, -120, 5880, {1800, 1860, 1920}, ColorFromBgr(kGrooveDark));
+}
+
+int16_t AskAddWord(Game& game, QWidget* parent) {
+  // The board is covered and the message panel reads "Word unknown !" while
+  // the question is open: show that before the nested loop starts.
+  if (auto* main_window = qobject_cast<Zizadi95*>(parent)) {
+    main_window->Render(Zizadi95::Paint::kNow);
+  }
+  ModalDialog<AjoutMot> dialog(game, parent);
+  dialog.exec();
+  return dialog ? dialog->answer() : kAddWordNo;
+}
+
+}  // namespace tavik::ui

@@ -1,0 +1,99 @@
+#include "ui/lecture.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <utility>
+
+#include "ui/colors.h"
+#include "ui/fonts.h"
+#include "ui/game_pictures.h"
+#include "ui/panel3d.h"
+#include "ui/twips.h"
+
+namespace tavik {
+namespace {
+
+constexpr int kWidth = 2712;
+constexpr int kHeight = 2436;
+constexpr int kTimer1Milliseconds = 10;
+
+}  // namespace
+
+Lecture::Lecture(QWidget* parent, const QRect& main_window, QString caption, Load load)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+      caption_(std::move(caption)),
+      load_(std::move(load)) {
+  // Enabled as the window loads; it can only fire once the window runs its
+  // modal loop, that is once it is shown.
+  timer1_.setSingleShot(true);
+  connect(&timer1_, &QTimer::timeout, this, &Lecture::OnTimer1);
+  timer1_.start(kTimer1Milliseconds);
+  setObjectName(QStringLiteral("Lecture"));
+  setModal(true);
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ColorFromBgr(0x00C0C0C0));
+  setPalette(palette);
+  setFont(SansFont(12, true));
+
+  picture1_ = new QLabel(this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setPixmap(GamePicture(QStringLiteral("game_title")));
+  const QSize picture = picture1_->pixmap().deviceIndependentSize().toSize();
+  picture1_->setGeometry(width() / 2 - picture.width() / 2, TwipsToPixels(120), picture.width(),
+                         picture.height());
+
+  label1_ = new QLabel(QStringLiteral(" 3.0"), this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setFont(SansFont(7.8, true));
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->adjustSize();
+  label1_->move(width() / 2 - label1_->width() / 2, TwipsToPixels(720));
+
+  panneau_ = new Panel3D(this);
+  panneau_->setObjectName(QStringLiteral("Panneau"));
+  panneau_->setGeometry(TwipsRect(120, 1080, 2448, 732));
+  panneau_->setForeColor(ColorFromBgr(0x00FF0000));
+  panneau_->setBackColor(ColorFromBgr(0x00C0C0C0));
+  panneau_->setWordWrap(true);
+
+  pourcent_ = new Panel3D(this);
+  pourcent_->setObjectName(QStringLiteral("Pourcent"));
+  pourcent_->setGeometry(TwipsRect(120, 1920, 2448, 252));
+  pourcent_->setBevel(Panel3D::Bevel::Inset);
+  pourcent_->setFill(Panel3D::Fill::LeftToRight);
+
+  const char* const scale[] = {"0", "50", "100%"};
+  const int lefts[] = {120, 1200, 2280};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(QString::fromLatin1(scale[i]), this);
+    label->setObjectName(QStringLiteral("Pc(%1)").arg(i));
+    label->setFont(SansFont(7.8));
+    label->setGeometry(TwipsRect(lefts[i], 2160, 495, 255));
+  }
+
+  move(main_window.x() + main_window.width() / 2 - width() / 2,
+       main_window.y() + main_window.height() / 2 - height() / 2);
+}
+
+void Lecture::OnTimer1() {
+  timer1_.stop();
+  pourcent_->setFillPercent(0);
+  panneau_->setCaption(caption_);
+  pourcent_->repaintNow();
+  panneau_->repaintNow();
+  Load load = std::move(load_);
+  load_ = nullptr;
+  QPointer<Lecture> alive(this);
+  if (load) {
+    load([this, alive](int percent) {
+      if (!alive) return;
+      pourcent_->setFillPercent(percent);
+      pourcent_->repaintNow();
+    });
+  }
+  if (alive) accept();
+}
+
+}  // namespace tavik

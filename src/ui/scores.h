@@ -1,0 +1,80 @@
+// The scores window: the high-score table of the current word length in five
+// columns, the new row framed in blue, and "Delete scores".
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "scores/scores_window.h"
+
+class QPushButton;
+
+namespace tavik {
+
+class Game;
+class Panel3D;
+
+namespace ui {
+
+// A column of the table: one row per 300 twips from the top, centred, over a
+// sunk light-yellow panel, so that the blue frame of a rank lines up with its
+// row whatever the font's own line spacing.
+class ScoreColumn : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ScoreColumn(QWidget* parent = nullptr);
+
+  // The rows, each ended by a carriage return.
+  void setCaption(const QString& caption);
+  const QString& caption() const { return caption_; }
+  // The rows as shown, top first.
+  QStringList rows() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// The blue frame over one row of a column.
+class RowFrame : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RowFrame(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class Scores : public QDialog {
+  Q_OBJECT
+
+ public:
+  Scores(Game& game, QWidget* parent = nullptr);
+
+  const ScoresModel& form() const { return form_; }
+
+  // No cancel key: the window closes through OK.
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Render();
+  void ClickDelete();
+
+  ScoresModel form_;
+  std::array<Panel3D*, kScoreColumns> Titre_{};
+  std::array<ScoreColumn*, kScoreColumns> Label1_{};
+  std::array<RowFrame*, kScoreColumns> Shape1_{};
+  QPushButton* Command1_ = nullptr;
+  QPushButton* OK_ = nullptr;
+};
+
+}  // namespace ui
+}  // namespace tavik

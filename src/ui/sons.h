@@ -1,0 +1,105 @@
+// The sound settings window: thirteen event rows with their files, the
+// try-out and file-selection buttons, the on/off switch, and OK, the only
+// way out. It renders the SoundSettings model and forwards every click.
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "settings/game_settings.h"
+#include "sound/sound_settings.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace tavik {
+
+class Game;
+class Panel3D;
+
+namespace ui {
+
+// A button that a focused Enter presses as well as Space, in a window that
+// has no default button.
+class FocusButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit FocusButton(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A read-only file box: it takes no key, shows no caret, and reports a
+// click (on the press) and a double-click.
+class EventFileBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit EventFileBox(QWidget* parent = nullptr);
+
+  // Shows the text from its beginning, in the given colour.
+  void Show(const QString& text, const QColor& fore);
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
+class Sons : public QDialog {
+  Q_OBJECT
+
+ public:
+  // main_window: the window it centres on, and its chooser too.
+  Sons(Game& game, QWidget* main_window = nullptr);
+
+  const SoundSettings& form() const { return form_; }
+
+  // There is no cancel: Escape and the window manager's close request leave
+  // the window open; OK closes it.
+  void reject() override {}
+
+  // Runs the file chooser for the selected event, then shows its choice.
+  void OpenChooser();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Build();
+  void Connect();
+  // Shows the model in the controls.
+  void Render();
+  void ParkFocus();
+
+  SoundSettings form_;
+  QWidget* main_window_;
+  std::array<QGroupBox*, 2> Fond_{};
+  std::array<QRadioButton*, kSoundEventCount> NumEvent_{};
+  std::array<Panel3D*, kSoundEventCount> Event_{};
+  std::array<EventFileBox*, kSoundEventCount> EventFic_{};
+  std::array<Panel3D*, 3> Libelle_{};
+  std::array<QLabel*, 3> LibelleText_{};  // the captions of Libellé(0..2)
+  QCheckBox* ActivationWav_ = nullptr;
+  FocusButton* PlayFic_ = nullptr;
+  FocusButton* OpenFic_ = nullptr;
+  FocusButton* OK_ = nullptr;
+  FocusButton* Bid_ = nullptr;
+};
+
+}  // namespace ui
+}  // namespace tavik

@@ -1,0 +1,194 @@
+// The unknown-word question as a player meets it: an attempt missing from the
+// dictionary, typed in the main window with the word check on.
+#include "ui/ajoutmot.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "game_windows_util.h"
+#include "ui/panel3d.h"
+#include "ui/zizadi95.h"
+
+using tavik::Panel3D;
+using tavik::Zizadi95;
+using tavik::ui::AjoutMot;
+using namespace tavik::uitest;
+
+namespace {
+
+const std::vector<std::string> kWords7 = {"BALLONS", "CAMIONS", "DOMAINE"};
+const std::vector<std::string> kWords6 = {"BALLON", "CAMION", "DRAGON"};
+
+void WriteDictionary(const GameDir& dir, const std::string& name, int length,
+                     const std::vector<std::string>& words) {
+  tavik::WordList list;
+  list.length = length;
+  for (std::string w : words) {
+    w.resize(7, ' ');
+    list.entries.push_back(w);
+  }
+  tavik::SaveDictionary(dir.File(name), list);
+}
+
+// A key as the player presses it, to the control of the window that has the
+// focus, whether or not the window system has activated the window yet.
+void Key(QWidget* window, Qt::Key key) {
+  QWidget* focus = window->focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : window, key);
+}
+
+// What the question showed, and what the main window showed behind it.
+struct Seen {
+  QString title;
+  QString question;
+  QString yes;
+  QString no;
+  QString cells;
+  int visible_cells = 0;
+  bool yes_has_focus = false;
+  bool board_covered = false;
+  QString message;
+};
+
+void Record(AjoutMot* d, Zizadi95* main, Seen* seen) {
+  seen->title = d->windowTitle();
+  seen->question = Control<QGroupBox>(d, QStringLiteral("Fond"))->title();
+  seen->yes = Control<QPushButton>(d, QStringLiteral("OKAY"))->text();
+  seen->no = Control<QPushButton>(d, QStringLiteral("Annuler"))->text();
+  for (int k = 0; k < 7; ++k) {
+    auto* cell = Control<Panel3D>(d, QStringLiteral("Relief(%1)").arg(k));
+    if (!cell->isVisibleTo(d)) continue;
+    ++seen->visible_cells;
+    seen->cells += Control<QLabel>(d, QStringLiteral("Saisie1(%1)").arg(k))->text();
+  }
+  seen->yes_has_focus = d->focusWidget() == Control<QPushButton>(d, QStringLiteral("OKAY"));
+  seen->board_covered = Control<QWidget>(main, QStringLiteral("Cache"))->isVisible();
+  seen->message = Control<Panel3D>(main, QStringLiteral("Alerteur"))->caption();
+}
+
+}  // namespace
+
+class AjoutMotWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  bool Start(const std::string& langage, const std::string& nombre) {
+    window_.reset();
+    dir_ = std::make_unique<GameDir>();
+    tavik::GameSettings settings = dir_->Settings(langage);
+    settings.Nombre = nombre;
+    settings.MotExistant = "1";  // the word check
+    settings.OptionVal = "0";    // no letter shown at the start of a word
+    dir_->WriteSettings(settings);
+    for (const char* name : {"tavik98.da7", "tavik98.dk7"})
+      WriteDictionary(*dir_, name, 7, kWords7);
+    for (const char* name : {"tavik98.da6", "tavik98.dk6"})
+      WriteDictionary(*dir_, name, 6, kWords6);
+    window_ = StartMainWindow();
+    if (window_ == nullptr) return false;
+    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
+    return window_->game().state().InputOpen == 1;
+  }
+
+  // Types the attempt into the main window and submits it; `act` answers the
+  // question. False when the question never opened.
+  bool Submit(const QString& word, const std::function<void(AjoutMot*)>& act) {
+    bool seen = false;
+    WhenShown<AjoutMot>(act, &seen);
+    TypeIntoMainWindow(*window_, word);
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+    return seen;
+  }
+
+  std::unique_ptr<GameDir> dir_;
+  std::unique_ptr<Zizadi95> window_;
+
+ private slots:
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void showsTheWordInTheLanguage_data() {
+    QTest::addColumn<QString>("langage");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English, 7 letters")
+        << "1"
+        << "7"
+        << "zephyrs"
+        << QStringList{"Word unknown !", "Do you want to add this word ?", "Yes", "No"};
+    QTest::newRow("French, 6 letters")
+        << "0"
+        << "6"
+        << "ZEPHYR" << QStringList{"Mot inconnu !", "Voulez-vous ajouter ce mot ?", "Oui", "Non"};
+  }
+  void showsTheWordInTheLanguage() {
+    QFETCH(QString, langage);
+    QFETCH(QString, nombre);
+    QFETCH(QString, word);
+    QFETCH(QStringList, texts);
+    QVERIFY(Start(langage.toStdString(), nombre.toStdString()));
+    Seen seen;
+    QVERIFY(Submit(word, [&](AjoutMot* d) {
+      Record(d, window_.get(), &seen);
+      // No cancel key: Escape leaves the question open.
+      Key(d, Qt::Key_Escape);
+      seen.title += d->isVisible() ? QString() : QStringLiteral(" <closed by Escape>");
+      Click(Control<QPushButton>(d, QStringLiteral("Annuler")));
+    }));
+    QCOMPARE(QStringList({seen.title, seen.question, seen.yes, seen.no}), texts);
+    QCOMPARE(seen.visible_cells, nombre.toInt());
+    QCOMPARE(seen.cells, word.toUpper());
+    QVERIFY(seen.yes_has_focus);
+    QVERIFY(seen.board_covered);
+    QCOMPARE(seen.message, texts[0]);
+    QVERIFY(!Control<QWidget>(window_.get(), QStringLiteral("Cache"))->isVisible());
+  }
+
+  void yesPutsAWordBeforeEveryWordFirstInTheFile() {
+    QVERIFY(Start("1", "7"));
+    Seen seen;
+    QVERIFY(Submit(QStringLiteral("AAAAAAA"), [&](AjoutMot* d) {
+      // The focus moved to No comes back to Yes with a click on a cell; then
+      // Enter answers Yes.
+      Control<QPushButton>(d, QStringLiteral("Annuler"))->setFocus();
+      Click(Control<Panel3D>(d, QStringLiteral("Relief(3)")));
+      Record(d, window_.get(), &seen);
+      // The attempt timer does not count while the question is open.
+      const int elapsed = window_->game().state().ElapsedSeconds;
+      QTest::qWait(1300);
+      seen.message += window_->game().state().ElapsedSeconds == elapsed
+                          ? QString()
+                          : QStringLiteral(" <timer counted>");
+      Key(d, Qt::Key_Return);
+    }));
+    QVERIFY(seen.yes_has_focus);
+    QCOMPARE(seen.message, QStringLiteral("Word unknown !"));
+    std::string expected = " 4     ";  // the count record, 7 bytes
+    for (const char* w : {"AAAAAAA", "BALLONS", "CAMIONS", "DOMAINE"}) expected += w;
+    QCOMPARE(dir_->Read("tavik98.dk7"), QByteArray::fromStdString(expected));
+    QCOMPARE(int(window_->game().word_list().WordCount()), 4);
+    QCOMPARE(Control<Panel3D>(window_.get(), QStringLiteral("Alerteur"))->caption(),
+             QStringLiteral("Word added !"));
+    // The attempt counts: it is on the first row of the board.
+    QCOMPARE(window_->game().state().AttemptRow, int16_t{1});
+  }
+
+  void noLeavesTheFileUntouched() {
+    QVERIFY(Start("1", "6"));
+    const QByteArray before = dir_->Read("tavik98.dk6");
+    QVERIFY(Submit(QStringLiteral("AAAAAA"), [&](AjoutMot* d) {
+      Click(Control<QPushButton>(d, QStringLiteral("Annuler")));
+    }));
+    QCOMPARE(dir_->Read("tavik98.dk6"), before);
+    QCOMPARE(int(window_->game().word_list().WordCount()), 3);
+    QVERIFY(!tavik::FindWord(window_->game().word_list(), "AAAAAA").found);
+  }
+};
+
+QTEST_MAIN(AjoutMotWindowTest)
+#include "ajoutmot_test.moc"

@@ -1,0 +1,140 @@
+// What the window tests of the game's dialogs share: a game directory with
+// small data files that becomes the working directory, a silent sound player,
+// the main window started in it, and a way to act on a modal window once it
+// is on screen.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary/word_list.h"
+#include "engine/game.h"
+#include "scores/score_table.h"
+#include "settings/game_settings.h"
+#include "sound/sound_player.h"
+#include "ui/zizadi95.h"
+
+namespace tavik::uitest {
+
+// Plays nothing: every file fails to open.
+class SilentPlayer : public SoundPlayer {
+ public:
+  int Mode() const override { return kModeNotOpen; }
+  void SetFileName(const std::string&) override {}
+  void Command(std::string_view) override {}
+};
+
+// A fresh directory holding one-word dictionaries of both languages and
+// lengths and cleared score files; it is the working directory for as long
+// as the object lives.
+class GameDir {
+ public:
+  explicit GameDir(const std::string& word7 = "ABRICOT", const std::string& word6 = "BALLON") {
+    old_ = QDir::currentPath();
+    path_ = dir_.path().toStdString();
+    for (const char* name : {"tavik98.da7", "tavik98.dk7"}) WriteWords(name, 7, word7);
+    for (const char* name : {"tavik98.da6", "tavik98.dk6"}) WriteWords(name, 6, word6);
+    for (const char* name : {"tavik98.SC6", "tavik98.SC7"}) {
+      WriteScoreFile(File(name), ClearedScoreTable());
+    }
+    QDir::setCurrent(dir_.path());
+  }
+  ~GameDir() { QDir::setCurrent(old_); }
+  GameDir(const GameDir&) = delete;
+  GameDir& operator=(const GameDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  bool Exists(const std::string& name) const {
+    return QFile::exists(QString::fromStdString(File(name)));
+  }
+  QByteArray Read(const std::string& name) const {
+    QFile file(QString::fromStdString(File(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // The settings of a first start that has chosen the given language.
+  GameSettings Settings(const std::string& langage = "0") const {
+    GameSettings s = DefaultSettings(path_);
+    s.Langage = langage;
+    return s;
+  }
+  void WriteSettings(const GameSettings& settings) const { SaveSettings(path_, settings); }
+
+ private:
+  void WriteWords(const char* name, int length, const std::string& word) {
+    WordList list;
+    list.length = length;
+    list.entries = {word};
+    SaveDictionary(File(name), list);
+  }
+
+  QTemporaryDir dir_;
+  QString old_;
+  std::string path_;
+};
+
+// The main window of a game in the working directory, loaded and shown.
+inline std::unique_ptr<Zizadi95> StartMainWindow(uint32_t seed = 1) {
+  auto window = std::make_unique<Zizadi95>(seed, std::make_unique<SilentPlayer>());
+  window->Load();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  return window;
+}
+
+// Runs act on the active modal window of type T once it is on screen (polling,
+// since it only appears once its opener has entered its own loop). Sets
+// *seen, when given, to true when act has run. The polling stops when
+// `context` goes, so a window that never came cannot be taken for a later one.
+template <typename T>
+void WhenShown(std::function<void(T*)> act, bool* seen = nullptr, QObject* context = qApp,
+               int tries = 400) {
+  QTimer::singleShot(15, context, [act = std::move(act), seen, context, tries]() mutable {
+    T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (window != nullptr && window->isVisible()) {
+      if (seen != nullptr) *seen = true;
+      act(window);
+    } else if (tries > 0) {
+      WhenShown<T>(std::move(act), seen, context, tries - 1);
+    }
+  });
+}
+
+// A child control of a window by its object name ("Lettre(0)", "OK").
+template <typename T>
+T* Control(QWidget* window, const QString& name) {
+  return window->findChild<T*>(name);
+}
+
+// Clicks a control in its middle with the left button.
+inline void Click(QWidget* control, QPoint at = QPoint()) {
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
+                    at.isNull() ? control->rect().center() : at);
+}
+
+// A key as the player presses it: to the focused control of the active window.
+inline void PressKey(Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = QApplication::activeWindow();
+  if (target != nullptr) QTest::keyClick(target, key);
+}
+
+// Types characters into the main window through its window system handle,
+// as the keyboard does.
+inline void TypeIntoMainWindow(Zizadi95& window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window.windowHandle(), c.toLatin1());
+}
+
+}  // namespace tavik::uitest

@@ -1,0 +1,338 @@
+// The dictionary manager as a player meets it: opened from the command bar,
+// letters chosen with the panels, words typed on the keyboard or picked in
+// the list, inserted and deleted, and the file written on Quit.
+#include "ui/gestionmots.h"
+
+#include <sys/stat.h>
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "game_windows_util.h"
+#include "ui/panel3d.h"
+#include "ui/zizadi95.h"
+
+using tavik::Panel3D;
+using tavik::Zizadi95;
+using tavik::ui::GestionMots;
+using namespace tavik::uitest;
+
+namespace {
+
+// Ten words of E before the words of EX and more after, so that the list can
+// scroll EXACTES to its top.
+const std::vector<std::string> kWords = {
+    "ABRICOT", "EAAAAAA", "EBAAAAA", "ECAAAAA", "EDAAAAA", "EEAAAAA", "EFAAAAA", "EGAAAAA",
+    "EHAAAAA", "EIAAAAA", "EJAAAAA", "EXACTES", "EXEMPLE", "EXTREME", "EYAAAAA", "EYBAAAA",
+    "EYCAAAA", "EYDAAAA", "EYEAAAA", "EYFAAAA", "EYGAAAA", "EYHAAAA", "EZAAAAA", "FROMAGE"};
+
+tavik::WordList Words(const std::vector<std::string>& words) {
+  tavik::WordList list;
+  list.length = 7;
+  list.entries = words;
+  return list;
+}
+
+QWidget* Focus(QWidget* window) {
+  QWidget* focus = window->focusWidget();
+  return focus != nullptr ? focus : window;
+}
+
+// Keys as the player types them: to the focused control, each released.
+void Type(QWidget* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(Focus(window), c.toLatin1());
+}
+void Key(QWidget* window, Qt::Key key) {
+  QTest::keyClick(Focus(window), key);
+}
+
+QString Cells(QWidget* d) {
+  QString text;
+  for (int k = 0; k < 7; ++k) {
+    const QString cell = Control<QLabel>(d, QStringLiteral("Saisie1(%1)").arg(k))->text();
+    text += cell.isEmpty() ? QStringLiteral("_") : cell;
+  }
+  return text;
+}
+
+QString Caption(QWidget* d, const QString& name) {
+  return Control<Panel3D>(d, name)->caption();
+}
+
+bool Pressed(QWidget* d, char letter) {
+  return Control<Panel3D>(d, QStringLiteral("Key(%1)").arg(int(letter)))->bevel() ==
+         Panel3D::Bevel::Inset;
+}
+
+QListWidget* Scan(QWidget* d) {
+  return Control<QListWidget>(d, QStringLiteral("Scan"));
+}
+
+QStringList Items(QWidget* d) {
+  QStringList items;
+  for (int i = 0; i < Scan(d)->count(); ++i) items << Scan(d)->item(i)->text();
+  return items;
+}
+
+QStringList Highlighted(QWidget* d) {
+  QStringList items;
+  for (const QListWidgetItem* item : Scan(d)->selectedItems()) items << item->text();
+  return items;
+}
+
+// The item shown at the top of the list.
+int TopItem(QWidget* d) {
+  return Scan(d)->verticalScrollBar()->value();
+}
+
+struct FileStamp {
+  ino_t inode = 0;
+  timespec modified{};
+};
+FileStamp Stamp(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return {st.st_ino, st.st_mtim};
+}
+
+}  // namespace
+
+class GestionMotsWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  bool Start() {
+    window_.reset();
+    dir_ = std::make_unique<GameDir>();
+    dir_->WriteSettings(dir_->Settings("1"));
+    tavik::SaveDictionary(dir_->File("tavik98.dk7"), Words(kWords));
+    window_ = StartMainWindow();
+    return window_ != nullptr;
+  }
+
+  // Clicks the Dictionary command; `act` plays the player's part and ends
+  // with Quit (clicked here if act leaves the window open). False if the
+  // manager never opened.
+  bool OpenManager(const std::function<void(GestionMots*)>& act) {
+    bool seen = false;
+    WhenShown<GestionMots>(
+        [&](GestionMots* d) {
+          act(d);
+          if (d->isVisible()) Click(Control<QPushButton>(d, QStringLiteral("OK")));
+        },
+        &seen);
+    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(3)")));
+    return seen;
+  }
+
+  std::unique_ptr<GameDir> dir_;
+  std::unique_ptr<Zizadi95> window_;
+
+ private slots:
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void opensOnTheLetterA() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("Dictionary"));
+      QCOMPARE(Control<QRadioButton>(d, QStringLiteral("Ajouter"))->text(),
+               QStringLiteral("Insert mode"));
+      QVERIFY(Control<QRadioButton>(d, QStringLiteral("Ajouter"))->isChecked());
+      QCOMPARE(Control<QRadioButton>(d, QStringLiteral("Supprimer"))->text(),
+               QStringLiteral("Delete mode"));
+      QCOMPARE(Control<QGroupBox>(d, QStringLiteral("Fond(1)"))->title(),
+               QStringLiteral("Enter a word :"));
+      QCOMPARE(Control<QPushButton>(d, QStringLiteral("OK"))->text(), QStringLiteral("Quit"));
+      QCOMPARE(Caption(d, QStringLiteral("NbMots")), QStringLiteral("24 words"));
+      QCOMPARE(Items(d), QStringList{QStringLiteral("ABRICOT")});
+      QVERIFY(Pressed(d, 'A'));
+      QVERIFY(Control<Panel3D>(d, QStringLiteral("Relief(6)"))->isVisibleTo(d));
+      QCOMPARE(d->focusWidget(), Control<QPushButton>(d, QStringLiteral("OKAY")));
+      // Four panels to a row: E starts the second row under A.
+      const QRect a = Control<Panel3D>(d, QStringLiteral("Key(65)"))->geometry();
+      const QRect e = Control<Panel3D>(d, QStringLiteral("Key(69)"))->geometry();
+      const QRect d_key = Control<Panel3D>(d, QStringLiteral("Key(68)"))->geometry();
+      QCOMPARE(e.left(), a.left());
+      QVERIFY(e.top() > a.top());
+      QCOMPARE(d_key.top(), a.top());
+    }));
+  }
+
+  void typingMovesThePanelAndScrollsWithoutHighlight() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Type(d, QStringLiteral("E"));
+      QVERIFY(Pressed(d, 'E'));
+      QVERIFY(!Pressed(d, 'A'));
+      QCOMPARE(Scan(d)->count(), 22);
+      QCOMPARE(TopItem(d), 0);
+      Type(d, QStringLiteral("X"));
+      QCOMPARE(TopItem(d), 10);  // EXACTES, the first at or after "EX"
+      QVERIFY(Highlighted(d).isEmpty());
+      QCOMPARE(Cells(d), QStringLiteral("EX_____"));
+      Type(d, QStringLiteral("EMPLE"));
+      QCOMPARE(Highlighted(d), QStringList{QStringLiteral("EXEMPLE")});
+      QCOMPARE(d->beeps(), 0);
+    }));
+  }
+
+  void deleteModeRemovesAHighlightedWord() {
+    QVERIFY(Start());
+    const std::string path = dir_->File("tavik98.dk7");
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Click(Control<QRadioButton>(d, QStringLiteral("Supprimer")));
+      QCOMPARE(d->focusWidget(), Control<QPushButton>(d, QStringLiteral("OKAY")));
+      Type(d, QStringLiteral("EXEMPLE"));
+      QCOMPARE(Highlighted(d), QStringList{QStringLiteral("EXEMPLE")});
+      Key(d, Qt::Key_Return);
+      QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word deleted !"));
+      QCOMPARE(Caption(d, QStringLiteral("NbMots")), QStringLiteral(" 23 words"));
+      QVERIFY(!Items(d).contains(QStringLiteral("EXEMPLE")));
+      QCOMPARE(Items(d).size(), 21);
+      QCOMPARE(Cells(d), QStringLiteral("_______"));
+      // One Enter applies the mode once: a second apply on the emptied cells
+      // would beep.
+      QCOMPARE(d->beeps(), 0);
+    }));
+    std::vector<std::string> expected = kWords;
+    expected.erase(std::find(expected.begin(), expected.end(), "EXEMPLE"));
+    QCOMPARE(dir_->Read("tavik98.dk7"),
+             QByteArray::fromStdString(tavik::DictionaryBytes(Words(expected))));
+  }
+
+  void insertOfAPresentWordSaysItExists() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Type(d, QStringLiteral("FROMAGE"));
+      Click(Control<QPushButton>(d, QStringLiteral("OKAY")));
+      QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word exists !"));
+      QCOMPARE(Caption(d, QStringLiteral("NbMots")), QStringLiteral("24 words"));
+      QCOMPARE(d->form().DictionaryModified, int16_t{0});
+    }));
+  }
+
+  void quitWithoutChangeLeavesTheFile() {
+    QVERIFY(Start());
+    const std::string path = dir_->File("tavik98.dk7");
+    const QByteArray before = dir_->Read("tavik98.dk7");
+    const FileStamp stamp = Stamp(path);
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Type(d, QStringLiteral("EXACTES"));
+      Key(d, Qt::Key_Return);  // "Word exists !"
+      Click(Control<Panel3D>(d, QStringLiteral("Key(70)")));
+    }));
+    QCOMPARE(dir_->Read("tavik98.dk7"), before);
+    const FileStamp after = Stamp(path);
+    QCOMPARE(after.inode, stamp.inode);
+    QCOMPARE(after.modified.tv_sec, stamp.modified.tv_sec);
+    QCOMPARE(after.modified.tv_nsec, stamp.modified.tv_nsec);
+  }
+
+  void aLetterWithoutWordsEmptiesTheList() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Type(d, QStringLiteral("EX"));
+      Click(Control<Panel3D>(d, QStringLiteral("Key(90)")));
+      QCOMPARE(Scan(d)->count(), 0);
+      QVERIFY(Pressed(d, 'Z'));
+      QVERIFY(!Pressed(d, 'E'));
+      QCOMPARE(Cells(d), QStringLiteral("EX_____"));
+      QCOMPARE(d->focusWidget(), Control<QPushButton>(d, QStringLiteral("OKAY")));
+    }));
+  }
+
+  void lowerCaseIsStoredAsCapitals() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Type(d, QStringLiteral("etoiles"));
+      QCOMPARE(Cells(d), QStringLiteral("ETOILES"));
+      Key(d, Qt::Key_Enter);  // the keypad's Enter
+      QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word added !"));
+      QVERIFY(Items(d).contains(QStringLiteral("ETOILES")));
+    }));
+    QVERIFY(dir_->Read("tavik98.dk7").contains("ETOILES"));
+    QVERIFY(tavik::FindWord(window_->game().word_list(), "ETOILES").found);
+  }
+
+  void aHeldKeyTypesOneLetter() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      // The window system repeats a held key as releases and presses marked
+      // as repeats, then sends one true release.
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+      QKeyEvent repeat_release(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"),
+                               true);
+      QKeyEvent repeat_press(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"),
+                             true);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+      QApplication::sendEvent(Focus(d), &press);
+      for (int i = 0; i < 3; ++i) {
+        QApplication::sendEvent(Focus(d), &repeat_release);
+        QApplication::sendEvent(Focus(d), &repeat_press);
+      }
+      QApplication::sendEvent(Focus(d), &release);
+      QCOMPARE(Cells(d), QStringLiteral("E______"));
+      Type(d, QStringLiteral("E"));
+      QCOMPARE(Cells(d), QStringLiteral("EE_____"));
+    }));
+  }
+
+  void keysThatDoNotFitBeep_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("Enter on an incomplete word") << "EXA" << int(Qt::Key_Return) << 1;
+    QTest::newRow("Backspace with no letter") << "" << int(Qt::Key_Backspace) << 1;
+    QTest::newRow("a letter on a complete word") << "EXACTES" << int(Qt::Key_A) << 1;
+    QTest::newRow("a digit on an incomplete word") << "EXA" << int(Qt::Key_1) << 0;
+  }
+  void keysThatDoNotFitBeep() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, beeps);
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Type(d, typed);
+      Key(d, static_cast<Qt::Key>(key));
+      QCOMPARE(d->beeps(), beeps);
+      QCOMPARE(Cells(d).remove(QLatin1Char('_')), typed);
+      QVERIFY(d->isVisible());
+    }));
+  }
+
+  void pickingAWordInTheList() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Click(Control<Panel3D>(d, QStringLiteral("Key(69)")));
+      Click(Control<QRadioButton>(d, QStringLiteral("Supprimer")));
+      QListWidget* scan = Scan(d);
+      const QRect item = scan->visualItemRect(scan->item(2));
+      QTest::mouseClick(scan->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+      QCOMPARE(Cells(d), QStringLiteral("ECAAAAA"));
+      QCOMPARE(d->focusWidget(), Control<QPushButton>(d, QStringLiteral("OKAY")));
+      Key(d, Qt::Key_Return);
+      QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word deleted !"));
+      QVERIFY(!Items(d).contains(QStringLiteral("ECAAAAA")));
+    }));
+  }
+
+  void escapeDoesNotClose() {
+    QVERIFY(Start());
+    QVERIFY(OpenManager([&](GestionMots* d) {
+      Key(d, Qt::Key_Escape);
+      QVERIFY(d->isVisible());
+    }));
+  }
+};
+
+QTEST_MAIN(GestionMotsWindowTest)
+#include "gestionmots_test.moc"

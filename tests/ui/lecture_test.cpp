@@ -1,0 +1,79 @@
+// The loading window: where it opens, what it shows, the load it runs once
+// it is on the screen, its progress bar, and that nothing cancels it.
+#include "ui/lecture.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "ui/panel3d.h"
+#include "ui/twips.h"
+
+using tavik::Lecture;
+
+class LectureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void runsTheLoadOnceShownAndCloses() {
+    const QRect main(100, 80, 504, 451);
+    struct During {
+      bool visible = false;
+      QString caption;
+      std::vector<int> shown;  // the bar after each report
+    } during;
+    int loads = 0;
+    Lecture* window = nullptr;
+    Lecture dialog(nullptr, main, QStringLiteral("Loading dictionary 7"),
+                   [&](const tavik::Progress& progress) {
+                     ++loads;
+                     during.visible = window->isVisible();
+                     during.caption = window->Panneau()->caption();
+                     for (int percent = 0; percent <= 100; percent += 10) {
+                       progress(percent);
+                       during.shown.push_back(window->Pourcent()->fillPercent());
+                     }
+                   });
+    window = &dialog;
+
+    // Before it is shown: centred on the main window, nothing loaded, no
+    // caption yet.
+    QCOMPARE(dialog.size(), QSize(tavik::TwipsToPixels(2712), tavik::TwipsToPixels(2436)));
+    QCOMPARE(dialog.pos(),
+             QPoint(100 + 504 / 2 - dialog.width() / 2, 80 + 451 / 2 - dialog.height() / 2));
+    QCOMPARE(dialog.Panneau()->caption(), QString());
+    auto* version = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(version != nullptr);
+    QCOMPARE(version->text(), QStringLiteral(" 3.0"));
+    QVERIFY(qAbs(version->x() + version->width() / 2 - dialog.width() / 2) <= 1);
+    auto* picture = dialog.findChild<QLabel*>(QStringLiteral("Picture1"));
+    QVERIFY(picture != nullptr && !picture->pixmap().isNull());
+    QVERIFY(qAbs(picture->x() + picture->width() / 2 - dialog.width() / 2) <= 1);
+    QCOMPARE(loads, 0);
+
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(loads, 1);
+    QVERIFY(during.visible);
+    QCOMPARE(during.caption, QStringLiteral("Loading dictionary 7"));
+    QCOMPARE(during.shown, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void escapeAndCloseDoNotCancelTheLoad() {
+    int loads = 0;
+    Lecture dialog(nullptr, QRect(0, 0, 500, 450), QStringLiteral("Chargement du dictionnaire 6"),
+                   [&](const tavik::Progress&) { ++loads; });
+    // Before the load starts: Escape, then the window system's close request.
+    QTimer::singleShot(0, &dialog, [&] {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      dialog.close();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(loads, 1);
+    QCOMPARE(dialog.Panneau()->caption(), QStringLiteral("Chargement du dictionnaire 6"));
+  }
+};
+
+QTEST_MAIN(LectureTest)
+#include "lecture_test.moc"
