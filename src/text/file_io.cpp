@@ -1,5 +1,6 @@
 #include "text/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,13 @@ WriteFaultHook& FaultHook() {
   return hook;
 }
 
+constexpr size_t kDefaultChunk = 64 * 1024;
+
+size_t& ChunkSize() {
+  static size_t chunk = kDefaultChunk;
+  return chunk;
+}
+
 std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -25,11 +33,41 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// The temporary files of a write are named after the file they replace: the
+// name, a dot and the six letters or digits mkstemp chose.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  if (entry.size() != name.size() + 7 || entry.substr(0, name.size()) != name) return false;
+  if (entry[name.size()] != '.') return false;
+  for (const char c : entry.substr(name.size() + 1)) {
+    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+// A write cut short by the end of the process (a kill, a power cut) leaves
+// its temporary file behind; the next write of the same file removes it, so
+// at most one is ever left.
+void RemoveLeftoverTemporaries(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string dir_path = DirectoryOf(path);
+  DIR* dir = ::opendir(dir_path.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    const std::string leftover = dir_path + "/" + entry->d_name;
+    struct stat st {};
+    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(leftover.c_str());
+  }
+  ::closedir(dir);
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
-  constexpr size_t kChunk = 64 * 1024;
+  const size_t chunk = ChunkSize();
   size_t done = 0;
   while (done < bytes.size()) {
-    const size_t n = std::min(kChunk, bytes.size() - done);
+    const size_t n = std::min(chunk, bytes.size() - done);
     if (FaultHook() && !FaultHook()(done)) {
       errno = ENOSPC;
       return false;
@@ -66,6 +104,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  RemoveLeftoverTemporaries(path);
   std::string tmp = path + ".XXXXXX";
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
@@ -98,8 +137,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+  return ::unlink(path.c_str()) == 0;
+}
 
-void SetWriteFaultHookForTesting(WriteFaultHook hook) { FaultHook() = std::move(hook); }
+void SetWriteFaultHookForTesting(WriteFaultHook hook) {
+  FaultHook() = std::move(hook);
+}
+
+void SetWriteChunkSizeForTesting(size_t bytes) {
+  ChunkSize() = bytes == 0 ? kDefaultChunk : bytes;
+}
 
 }  // namespace tavik

@@ -250,7 +250,9 @@ TEST_F(ReglesTest, CheckBoxFieldsAreBareOnlyForDigits) {
     const auto parsed = ParseSettings(line, ',');
     const auto quoted = ParseSettings(SettingsLine(s), ',');
     ASSERT_EQ(parsed.has_value(), quoted.has_value()) << c.text;
-    if (parsed) EXPECT_EQ(*parsed, *quoted);
+    if (parsed) {
+      EXPECT_EQ(*parsed, *quoted);
+    }
   }
 }
 
