@@ -83,7 +83,6 @@ AjoutMot::AjoutMot(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
   Annuler_ = new QPushButton(Q(form_.Annuler), this);
   Annuler_->setObjectName(QStringLiteral("Annuler"));
   Annuler_->setGeometry(TwipsRect(2760, 1680, 1215, 375));
-  Annuler_->setAutoDefault(false);
   connect(OKAY_, &QPushButton::clicked, this, &AjoutMot::ClickYes);
   connect(Annuler_, &QPushButton::clicked, this, &AjoutMot::ClickNo);
 

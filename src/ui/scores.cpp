@@ -132,7 +132,6 @@ Scores::Scores(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
   Command1_->setObjectName(QStringLiteral("Command1"));
   Command1_->setGeometry(TwipsRect(840, 3840, 1935, 375));
   Command1_->setFont(SansFont(7.8));
-  Command1_->setAutoDefault(false);
   OK_ = new QPushButton(Q(form_.OK), this);
   OK_->setObjectName(QStringLiteral("OK"));
   OK_->setGeometry(TwipsRect(3720, 3840, 2775, 375));

@@ -178,11 +178,28 @@ class AjoutMotWindowTest : public QObject {
     QCOMPARE(window_->game().state().AttemptRow, int16_t{1});
   }
 
+  void noLeavesTheFileUntouched_data() {
+    QTest::addColumn<bool>("by_enter");
+    QTest::newRow("No clicked") << false;
+    // A focused button takes Enter: the player who moved the focus to No and
+    // pressed Enter answered No, not the default Yes.
+    QTest::newRow("Enter on the focused No") << true;
+  }
   void noLeavesTheFileUntouched() {
+    QFETCH(bool, by_enter);
     QVERIFY(Start("1", "6"));
     const QByteArray before = dir_->Read("tavik98.dk6");
     QVERIFY(Submit(QStringLiteral("AAAAAA"), [&](AjoutMot* d) {
-      Click(Control<QPushButton>(d, QStringLiteral("Annuler")));
+      auto* no = Control<QPushButton>(d, QStringLiteral("Annuler"));
+      if (!by_enter) {
+        Click(no);
+        return;
+      }
+      no->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(no, Qt::Key_Return);
+      // Whatever Enter did not close is closed by a click, so that the test
+      // ends; the answer was given by the first one.
+      if (d->isVisible()) Click(no);
     }));
     QCOMPARE(dir_->Read("tavik98.dk6"), before);
     QCOMPARE(int(window_->game().word_list().WordCount()), 3);

@@ -294,6 +294,28 @@ class ScoreWindowsTest : public QObject {
     for (int row = 0; row < 10; ++row) cleared += "\"TAVIK 98\",\"0\",\"0\",\"0\",\"\"\r\n";
     QCOMPARE(dir_->Read("tavik98.SC7"), cleared);
   }
+
+  // A focused button takes Enter: "Delete scores" reached with the keyboard
+  // asks its question rather than letting the default OK close the window.
+  void enterOnTheFocusedDeleteScoresAsks() {
+    QVERIFY(Start());
+    QString question;
+    bool open_after_enter = false;
+    WhenShown<Scores>([&](Scores* d) {
+      WhenShown<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        box->defaultButton()->click();  // No
+      });
+      auto* delete_scores = Control<QPushButton>(d, QStringLiteral("Command1"));
+      delete_scores->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(delete_scores, Qt::Key_Return);
+      open_after_enter = d->isVisible();
+      if (d->isVisible()) Click(Control<QPushButton>(d, QStringLiteral("OK")));
+    });
+    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
+    QCOMPARE(question, QStringLiteral("Do you want to delete the actual scores ?"));
+    QVERIFY(open_after_enter);
+  }
 };
 
 QTEST_MAIN(ScoreWindowsTest)
