@@ -47,7 +47,7 @@ void Game::DealBallGrid() {
       for (int i = 0; i < 6; ++i) PlaceRandomBall();
     } else {
       for (int i = 0; i < kBallCells; ++i) {
-        if (state_.SavedBalls[i] == 0) continue;
+        if (state_.SavedBalls[i] != 1) continue;
         state_.Balls[i] = 1;
         model_.RoueIco[i].picture = BallPicture::kYellow;
         CentreBall(i);

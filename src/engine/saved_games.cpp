@@ -2,11 +2,29 @@
 // "New game" of the same word length.
 #include "engine/game.h"
 #include "scores/saved_game.h"
+#include "text/fields.h"
 #include "text/file_io.h"
 #include "text/paths.h"
 #include "text/text_table.h"
 
 namespace tavik {
+namespace {
+
+// Whether the file holds the 25 ball values and the nine fields of the last
+// line, whatever they say. The whole file is read before any value is taken:
+// a file cut short is refused as a whole, while a counter that is no number
+// fails only after the settings have been installed.
+bool HoldsEveryField(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return false;
+  FieldReader reader(*bytes);  // separators and quotes are plain ASCII
+  for (int i = 0; i < 25 + 9; ++i) {
+    if (!reader.Next()) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void Game::SaveGame() {
   const std::string path = DataPath(model_.Repertoire, SavedGameFileName(WordLength()));
@@ -47,9 +65,11 @@ void Game::RestoreGame() {
   state_.RestoreChosen = 0;
   const std::string path = DataPath(model_.Repertoire, SavedGameFileName(WordLength()));
   const SavedGameReadResult read = ReadSavedGame(path, host_.DecimalSeparator());
-  // The settings, once read, stay in force even when a later step fails;
-  // anything else read is undone by the fresh start that follows.
+  // The settings stay in force when a later step fails (a counter that is no
+  // number, a file that cannot be deleted); anything else read is undone by
+  // the fresh start that follows.
   if (read.status != SavedGameRead::kBadRest && read.status != SavedGameRead::kComplete) return;
+  if (read.status == SavedGameRead::kBadRest && !HoldsEveryField(path)) return;
   const SavedGame& game = read.game;
   ApplyRestoredSettings(game.OptionVal, game.Aleatoire, game.IntervalTemps, game.MotExistant);
   if (read.status != SavedGameRead::kComplete) return;

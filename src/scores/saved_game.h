@@ -11,7 +11,7 @@ namespace tavik {
 struct SavedGame {
   // One value per ball cell, 0 to 24. The game writes 1 for a ball and 0 for
   // an empty cell; any 16-bit value is read as it stands (the engine counts
-  // every non-zero value as a ball).
+  // only a 1 as a ball).
   std::array<int16_t, 25> balls{};
   std::string OptionVal;
   std::string Aleatoire;
@@ -27,9 +27,9 @@ struct SavedGame {
 };
 
 // How far a read got, in the order of the steps. The four settings (fields 1
-// to 4) are taken together: from kBadRest on they are read and stay in force
-// with the caller even though a later step failed; before that they are left
-// empty and count as not taken.
+// to 4) are taken together: from kBadRest on they are read; before that they
+// are left empty and count as not taken. The engine keeps them in force after
+// a counter that is no number, but not when the file was cut short.
 enum class SavedGameRead {
   kNoFile,       // missing or unreadable
   kBadBalls,     // fewer than 25 ball values, or one that does not convert

@@ -241,6 +241,25 @@ TEST_F(EngineBallGridTest, SavedGridWithAFullLineIsReplacedByARandomOne) {
   EXPECT_EQ(g().FirstFullLine(), 0);
 }
 
+TEST_F(EngineBallGridTest, SavedGridHoldsABallOnlyWhereItsValueIsOne) {
+  Load();
+  s().RestoreChosen = 1;
+  s().SavedBalls = {};
+  // A hand-edited file may hold other numbers; only a 1 is a ball.
+  s().SavedBalls[0] = 1;
+  s().SavedBalls[3] = 2;
+  s().SavedBalls[7] = -1;
+  s().SavedBalls[12] = 1;
+  s().SavedBalls[20] = 5;
+  g().DealBallGrid();
+  for (int c = 0; c < kBallCells; ++c) {
+    const bool ball = c == 0 || c == 12;
+    EXPECT_EQ(s().Balls[c], ball ? 1 : 0) << "cell " << c;
+    EXPECT_EQ(m().RoueIco[c].picture, ball ? BallPicture::kYellow : BallPicture::kNone)
+        << "cell " << c;
+  }
+}
+
 TEST_F(EngineBallGridTest, BallPicturesAreCentredInTheirCells) {
   Load();
   m().BallPictureWidth = 300;

@@ -324,6 +324,9 @@ TEST_F(EngineGameTest, DamagedSavedGameStartsAFreshGame) {
   const Case cases[] = {
       {"cut short in the balls", false, "0\r\n1\r\n", "2"},
       {"settings missing", true, "\"1\",\"1\"\r\n", "2"},
+      // A file cut short after the settings fails while it is read, before
+      // any of its values is taken.
+      {"cut short after the score", true, "\"1\",\"1\",\"20\",\"0\",\"9,99\",\"500\"\r\n", "2"},
       // The settings were read before the failing field: they stay.
       {"counter not a number", true, "\"1\",\"1\",\"20\",\"0\",\"9,99\",\"500\",x,2,0\r\n", "1"},
   };
