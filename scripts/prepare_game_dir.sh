@@ -21,7 +21,7 @@ shipped=$1
 [ -e "$shipped/tavik98.SC7" ] || fail "the shipped data files are missing from $shipped"
 
 data_home="${XDG_DATA_HOME:-}"
-# The base directory specification ignores a relative path.
+# A relative XDG_DATA_HOME is ignored, as the XDG base-directory rules say.
 case "$data_home" in
   /*) ;;
   *)

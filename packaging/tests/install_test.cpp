@@ -281,7 +281,7 @@ class InstallTest : public QObject {
     QTest::addColumn<QString>("expected");
     QTest::newRow("unset") << std::optional<QString>() << ".local/share/tavik98";
     QTest::newRow("empty") << std::optional<QString>(QString()) << ".local/share/tavik98";
-    // The base directory specification ignores a relative path.
+    // A relative XDG_DATA_HOME is ignored, as the XDG base-directory rules say.
     QTest::newRow("relative") << std::optional<QString>(QStringLiteral("games"))
                               << ".local/share/tavik98";
     QTest::newRow("absolute") << std::optional<QString>(QStringLiteral("<home>/my data"))

@@ -39,12 +39,12 @@ bool IsLetterSound(int event) {
 
 // The decoded samples of a WAV file, freed with SDL_FreeWAV.
 struct LoadedWav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
 
   explicit LoadedWav(const fs::path& path) {
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) buffer = nullptr;
+    if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr) buffer = nullptr;
   }
   ~LoadedWav() {
     if (buffer != nullptr) SDL_FreeWAV(buffer);
@@ -59,7 +59,7 @@ struct LoadedWav {
     std::memcpy(&s, buffer + 2 * i, 2);
     return s;
   }
-  double milliseconds() const { return 1000.0 * static_cast<double>(frames()) / spec.freq; }
+  double milliseconds() const { return 1000.0 * static_cast<double>(frames()) / format.freq; }
 };
 
 uint32_t LittleEndian(const std::string& bytes, size_t at, int size) {
@@ -99,9 +99,9 @@ TEST_P(ShippedSoundsTest, IsShortPlainPcmThatFadesInAndOut) {
 
   const LoadedWav wav(path);
   ASSERT_TRUE(wav.ok()) << path << ": " << SDL_GetError();
-  EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
-  EXPECT_EQ(wav.spec.channels, 1);
-  EXPECT_TRUE(wav.spec.freq == 22050 || wav.spec.freq == 44100) << wav.spec.freq;
+  EXPECT_EQ(wav.format.format, AUDIO_S16LSB);
+  EXPECT_EQ(wav.format.channels, 1);
+  EXPECT_TRUE(wav.format.freq == 22050 || wav.format.freq == 44100) << wav.format.freq;
   ASSERT_GT(wav.frames(), 0u);
 
   const double limit = IsLetterSound(event) ? kLetterSoundLimitMs : kOtherSoundLimitMs;
