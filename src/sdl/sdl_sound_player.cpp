@@ -1,10 +1,10 @@
 #include "sdl/sdl_sound_player.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <thread>
+
+#include "text/file_io.h"
 
 namespace tavik {
 namespace {
@@ -23,22 +23,22 @@ SdlSoundPlayer::Clock::duration FramesToDuration(size_t frames, int rate) {
 
 // The samples of a WAV file converted to the device's format, or nothing
 // when SDL cannot read or convert it or it holds no sample.
-std::optional<std::vector<Uint8>> LoadConverted(const std::string& path,
+std::optional<std::vector<Uint8>> LoadConverted(const SdlAudioApi& sdl, const std::string& path,
                                                 const SDL_AudioSpec& device) {
   if (path.empty()) return std::nullopt;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_RWops* file = sdl.RWFromFile(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
   SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(file, 1, &wav, &buffer, &length) == nullptr) return std::nullopt;
+  if (sdl.LoadWAV_RW(file, 1, &wav, &buffer, &length) == nullptr) return std::nullopt;
   if (length == 0) {  // a file without samples opens as little as an unreadable one
-    SDL_FreeWAV(buffer);
+    sdl.FreeWAV(buffer);
     return std::nullopt;
   }
 
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, device.format,
+  const int built = sdl.BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, device.format,
                                       device.channels, device.freq);
   std::optional<std::vector<Uint8>> result;
   if (built == 0) {
@@ -48,26 +48,32 @@ std::optional<std::vector<Uint8>> LoadConverted(const std::string& path,
     std::memcpy(work.data(), buffer, length);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) == 0) {
+    if (sdl.ConvertAudio(&cvt) == 0) {
       work.resize(static_cast<size_t>(cvt.len_cvt));
       result = std::move(work);
     }
   }
-  SDL_FreeWAV(buffer);
+  sdl.FreeWAV(buffer);
   return result;
 }
 
 }  // namespace
 
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
+SdlSoundPlayer::SdlSoundPlayer(const SdlAudioApi* sdl) : sdl_(sdl), sdl_given_(true) {}
+
 SdlSoundPlayer::~SdlSoundPlayer() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);  // stops the audio thread first
-  if (subsystem_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ != 0) sdl_->CloseAudioDevice(device_);  // stops the audio thread first
+  if (subsystem_started_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSoundPlayer::EnsureDevice() {
   if (device_tried_) return device_ != 0;
   device_tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!sdl_given_) sdl_ = SystemSdlAudio();  // the library's first use
+  if (sdl_ == nullptr) return false;
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_started_ = true;
   SDL_AudioSpec wanted{};
   wanted.freq = kDeviceRate;
@@ -78,11 +84,11 @@ bool SdlSoundPlayer::EnsureDevice() {
   wanted.userdata = this;
   // No change allowed: SDL converts to the hardware's format itself, so the
   // device takes exactly what was asked for.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_, 0);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &spec_, 0);
   if (device_ == 0) return false;
   // The device runs for the whole life of the player, handing out silence
   // while nothing plays.
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -121,9 +127,9 @@ bool SdlSoundPlayer::PlayingAt(Clock::time_point now) const {
 
 int SdlSoundPlayer::Mode() const {
   if (!open_) return kModeNotOpen;
-  SDL_LockAudioDevice(device_);
+  sdl_->LockAudioDevice(device_);
   const bool playing = PlayingAt(Clock::now());
-  SDL_UnlockAudioDevice(device_);
+  sdl_->UnlockAudioDevice(device_);
   return playing ? kModePlaying : kModeStopped;
 }
 
@@ -146,36 +152,37 @@ void SdlSoundPlayer::Command(std::string_view command) {
 void SdlSoundPlayer::Close() {
   if (!open_) return;
   std::vector<Uint8> released;
-  SDL_LockAudioDevice(device_);
+  sdl_->LockAudioDevice(device_);
   open_ = false;
   playing_ = false;
   released.swap(samples_);  // freed outside the lock
   position_ = 0;
-  SDL_UnlockAudioDevice(device_);
+  sdl_->UnlockAudioDevice(device_);
 }
 
 // Opening a file closes the one open before, whether or not the new one
 // opens: a failed "Open" leaves no file open.
 void SdlSoundPlayer::Open() {
   Close();
-  if (file_name_.empty() || !EnsureDevice()) return;
-  std::optional<std::vector<Uint8>> loaded = LoadConverted(file_name_, spec_);
+  // SDL is not even started for a file that is not there.
+  if (!FileExists(file_name_) || !EnsureDevice()) return;
+  std::optional<std::vector<Uint8>> loaded = LoadConverted(*sdl_, file_name_, spec_);
   if (!loaded) return;
-  SDL_LockAudioDevice(device_);
+  sdl_->LockAudioDevice(device_);
   samples_.swap(*loaded);
   position_ = 0;
   playing_ = false;
   open_ = true;
-  SDL_UnlockAudioDevice(device_);
+  sdl_->UnlockAudioDevice(device_);
 }
 
 // Back to the start of the open file; a sound that was playing stops.
 void SdlSoundPlayer::Rewind() {
   if (!open_) return;
-  SDL_LockAudioDevice(device_);
+  sdl_->LockAudioDevice(device_);
   playing_ = false;
   position_ = 0;
-  SDL_UnlockAudioDevice(device_);
+  sdl_->UnlockAudioDevice(device_);
 }
 
 // Plays from where the file stands: a file played to its end plays nothing
@@ -183,7 +190,7 @@ void SdlSoundPlayer::Rewind() {
 // restart the sound.
 void SdlSoundPlayer::Play() {
   if (!open_) return;
-  SDL_LockAudioDevice(device_);
+  sdl_->LockAudioDevice(device_);
   const Clock::time_point now = Clock::now();
   if (!PlayingAt(now)) {
     playing_ = position_ < samples_.size();
@@ -192,15 +199,15 @@ void SdlSoundPlayer::Play() {
     first_handed_at_.reset();
     last_handed_at_.reset();
   }
-  SDL_UnlockAudioDevice(device_);
+  sdl_->UnlockAudioDevice(device_);
 }
 
 std::optional<SdlSoundPlayer::Clock::duration> SdlSoundPlayer::PlayToFirstSample() const {
   if (device_ == 0) return std::nullopt;
-  SDL_LockAudioDevice(device_);
+  sdl_->LockAudioDevice(device_);
   std::optional<Clock::duration> latency;
   if (first_handed_at_) latency = *first_handed_at_ - play_at_;
-  SDL_UnlockAudioDevice(device_);
+  sdl_->UnlockAudioDevice(device_);
   return latency;
 }
 

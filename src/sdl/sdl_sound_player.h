@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sdl/sdl_library.h"
 #include "sound/sound_player.h"
 
 namespace tavik {
@@ -24,6 +25,8 @@ namespace tavik {
 // until one device buffer's time after the last hand-over (that buffer still
 // has to be heard), and never less than the sound's own length after the
 // first. The state the callback reads is guarded by SDL's device lock.
+// SDL itself is reached through SdlAudioApi, so the library is opened only at
+// the first "Open" of a file; without it nothing ever opens.
 class SdlSoundPlayer : public SoundPlayer {
  public:
   // A file is open and not playing (played to its end, or not started yet).
@@ -31,7 +34,10 @@ class SdlSoundPlayer : public SoundPlayer {
 
   using Clock = std::chrono::steady_clock;
 
-  SdlSoundPlayer() = default;
+  // On the system's SDL library.
+  SdlSoundPlayer();
+  // On the given functions, which outlive the player; nullptr plays nothing.
+  explicit SdlSoundPlayer(const SdlAudioApi* sdl);
   ~SdlSoundPlayer() override;
   SdlSoundPlayer(const SdlSoundPlayer&) = delete;
   SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -57,6 +63,9 @@ class SdlSoundPlayer : public SoundPlayer {
   bool PlayingAt(Clock::time_point now) const;  // the device lock is held
   static void SDLCALL Feed(void* self, Uint8* stream, int length);
 
+  // Resolved at the first "Open" unless given.
+  const SdlAudioApi* sdl_ = nullptr;
+  bool sdl_given_ = false;
   std::string file_name_;
   bool device_tried_ = false;
   bool subsystem_started_ = false;

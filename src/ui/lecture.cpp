@@ -1,5 +1,6 @@
 #include "ui/lecture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <utility>
@@ -16,6 +17,8 @@ namespace {
 constexpr int kWidth = 2712;
 constexpr int kHeight = 2436;
 constexpr int kTimer1Milliseconds = 10;
+// About one frame of the screen.
+constexpr qint64 kFrameMilliseconds = 16;
 
 }  // namespace
 
@@ -81,16 +84,23 @@ void Lecture::OnTimer1() {
   timer1_.stop();
   pourcent_->setFillPercent(0);
   panneau_->setCaption(caption_);
-  pourcent_->repaintNow();
-  panneau_->repaintNow();
+  // Both panels in one paint: each paint is a round trip to the display.
+  repaint(panneau_->geometry().united(pourcent_->geometry()));
+  QElapsedTimer since_painted;
+  since_painted.start();
   Load load = std::move(load_);
   load_ = nullptr;
   QPointer<Lecture> alive(this);
   if (load) {
-    load([this, alive](int percent) {
+    load([this, alive, &since_painted](int percent) {
       if (!alive) return;
       pourcent_->setFillPercent(percent);
-      pourcent_->repaintNow();
+      // The bar always holds the last percentage; the screen, which shows a
+      // new frame every 16 ms or so, is not asked for more.
+      if (since_painted.hasExpired(kFrameMilliseconds)) {
+        pourcent_->repaintNow();
+        since_painted.start();
+      }
     });
   }
   if (alive) accept();

@@ -16,6 +16,18 @@ namespace {
 const QColor kBevelLight(0xFF, 0xFF, 0xFF);
 const QColor kBevelShadow(0x80, 0x80, 0x80);
 
+// The two shades of the bevel as a palette, made once: a palette is a few
+// dozen brushes, and a window paints a hundred panels.
+const QPalette& BevelShades() {
+  static const QPalette shades = [] {
+    QPalette p;
+    p.setColor(QPalette::Light, kBevelLight);
+    p.setColor(QPalette::Dark, kBevelShadow);
+    return p;
+  }();
+  return shades;
+}
+
 int ButtonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -202,11 +214,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
   }
 
   if (bevel_ != Bevel::None && bevel_width_ > 0) {
-    QPalette shades;
-    shades.setColor(QPalette::Light, kBevelLight);
-    shades.setColor(QPalette::Dark, kBevelShadow);
     const int line = std::min(bevel_width_, std::min(width(), height()) / 2);
-    if (line > 0) qDrawShadePanel(&painter, rect(), shades, bevel_ == Bevel::Inset, line);
+    if (line > 0) qDrawShadePanel(&painter, rect(), BevelShades(), bevel_ == Bevel::Inset, line);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/zizadi95.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -334,9 +335,16 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
                            Qt::WindowCloseButtonHint),
       host_(std::make_unique<QtHost>(*this, std::move(player))),
       game_(std::make_unique<Game>(*host_, seed)) {
+  // The accessibility bridge is set up at the first question any control
+  // asks of it, and then waits for the session bus (or, where none runs, for
+  // the attempt to start one): asked here first, that wait is spent while the
+  // preloader works instead of in the middle of the controls.
+  QAccessible::isActive();
   host_->SetGame(game_.get());
   setObjectName(QStringLiteral("Zizadi95"));
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/tavik98.png")));
+  // From the picture itself: an icon given a file name reads the file again
+  // to learn its format and sizes.
+  setWindowIcon(QIcon(GamePicture(QStringLiteral("tavik98"))));
   setFont(SansFont(7.8, true));
   setMouseTracking(true);
   setAutoFillBackground(true);

@@ -15,6 +15,7 @@
 
 #include "engine/model.h"
 #include "sound/sound_player.h"
+#include "ui/preloader.h"
 
 class QLabel;
 class QPushButton;
@@ -96,6 +97,8 @@ class Zizadi95 : public QWidget {
   void RenderWindow();
   void Touch(QWidget* widget, bool changed);
 
+  // First of all: pictures and fonts are made ready while the rest is built.
+  StartupPreloader preloader_;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<Game> game_;
 

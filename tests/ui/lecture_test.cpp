@@ -2,8 +2,11 @@
 // it is on the screen, its progress bar, and that nothing cancels it.
 #include "ui/lecture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "ui/twips.h"
 
 using tavik::Lecture;
+using tavik::Panel3D;
 
 class LectureTest : public QObject {
   Q_OBJECT
@@ -58,6 +62,44 @@ class LectureTest : public QObject {
     QCOMPARE(during.caption, QStringLiteral("Loading dictionary 7"));
     QCOMPARE(during.shown, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     QVERIFY(!dialog.isVisible());
+  }
+
+  // A load slower than a frame: after each report the bar on the screen (as
+  // the X server holds it, not as the widget would draw itself) has grown to
+  // that percentage.
+  void aSlowLoadShowsItsProgressOnTheScreen() {
+    struct Seen {
+      int percent;
+      bool filled_before;  // a little left of the bar's edge
+      bool filled_after;   // a little right of it
+    };
+    std::vector<Seen> seen;
+    Lecture* window = nullptr;
+    Lecture dialog(nullptr, QRect(0, 0, 500, 450), QStringLiteral("Loading dictionary 6"),
+                   [&](const tavik::Progress& progress) {
+                     const QColor fill = window->Pourcent()->fillColor();
+                     for (int percent = 25; percent <= 75; percent += 25) {
+                       QThread::msleep(40);
+                       progress(percent);
+                       const QImage screen =
+                           QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+                       auto filled_at = [&](int at_percent) {
+                         Panel3D* bar = window->Pourcent();
+                         const QPoint at = bar->mapTo(
+                             window, QPoint(bar->width() * at_percent / 100, bar->height() / 2));
+                         return screen.pixelColor(at * screen.devicePixelRatio()) == fill;
+                       };
+                       seen.push_back({percent, filled_at(percent - 8), filled_at(percent + 8)});
+                     }
+                   });
+    window = &dialog;
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(seen.size(), size_t{3});
+    for (const Seen& s : seen) {
+      const QByteArray where = QByteArray::number(s.percent) + "%";
+      QVERIFY2(s.filled_before, where.constData());
+      QVERIFY2(!s.filled_after, where.constData());
+    }
   }
 
   void escapeAndCloseDoNotCancelTheLoad() {
