@@ -29,9 +29,9 @@ KeyTables MakeKeyTables() {
   return t;
 }
 
-int LayoutColumn(std::string_view typeclavier) {
+int LayoutColumn(std::string_view typeclavier, char decimal_separator) {
   // A text that is no number reads as 0.
-  return LeadingNumber(typeclavier) == 0 ? 1 : 2;
+  return ParseNumber(typeclavier, decimal_separator).value_or(0.0) == 0 ? 1 : 2;
 }
 
 bool CountKeyPress(int16_t& key_guard) {

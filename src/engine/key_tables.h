@@ -28,9 +28,10 @@ struct KeyTables {
 // Both tables filled; every other cell 0.
 KeyTables MakeKeyTables();
 
-// The layout column a Typeclavier text selects: 1 for a text reading 0
-// (AZERTY), 2 for any other number.
-int LayoutColumn(std::string_view typeclavier);
+// The layout column a Typeclavier text selects, read as a setting is, with
+// the locale's decimal separator: 1 for a text reading 0 (AZERTY), 2 for any
+// other number.
+int LayoutColumn(std::string_view typeclavier, char decimal_separator);
 
 // Counts a key press in the shared guard (stopping at the largest 16-bit
 // value) and says whether it is taken: only when no press came since the

@@ -107,7 +107,8 @@ void Game::OnKeyMouseDown(int key, int button) {
     if (state_.CursorPos < n) {
       if (key <= 27) {
         // The key a layout hides has no letter and cannot be clicked.
-        const int letter = keys_.CodeOfKey[key][LayoutColumn(settings_.Typeclavier)];
+        const int letter =
+            keys_.CodeOfKey[key][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
         if (letter == 0) return;
         ShowPressed(key);
         WriteLetter(static_cast<char>(letter));
@@ -165,7 +166,8 @@ void Game::SubmitInputRow(InputSource source) {
 void Game::FlashKey(int code) {
   const int upper = IsLower(code) ? code - 32 : code;
   if (upper < 0 || upper > 256) return;
-  const int key = keys_.KeyOfCode[upper][LayoutColumn(settings_.Typeclavier)];
+  const int key =
+      keys_.KeyOfCode[upper][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
   if (state_.FlashedKey != 0 && state_.FlashedKey != key) Raise(state_.FlashedKey);
   if (key == 0) return;
   ShowPressed(key);

@@ -170,9 +170,10 @@ TEST_F(EngineKeyboardTest, OnScreenKeysFollowTheLayout) {
     const char* letter;  // "" when the key gives nothing
   };
   const Case cases[] = {
-      {"0", 1, "A"},  {"0", 2, "Z"},  {"0", 11, "Q"}, {"0", 20, "M"}, {"0", 21, "W"},
-      {"0", 27, ""},  {"1", 1, "Q"},  {"1", 2, "W"},  {"1", 11, "A"}, {"1", 20, ""},
-      {"1", 21, "Z"}, {"1", 27, "M"}, {"3", 1, "Q"},  // another number reads the QWERTY column
+      {"0", 1, "A"},   {"0", 2, "Z"},  {"0", 11, "Q"}, {"0", 20, "M"}, {"0", 21, "W"},
+      {"0", 27, ""},   {"1", 1, "Q"},  {"1", 2, "W"},  {"1", 11, "A"}, {"1", 20, ""},
+      {"1", 21, "Z"},  {"1", 27, "M"}, {"3", 1, "Q"},  // another number reads the QWERTY column
+      {"0,5", 1, "Q"},  // read with the locale's decimal comma: not 0
   };
   for (const Case& c : cases) {
     initial.Typeclavier = c.layout;
@@ -194,7 +195,7 @@ TEST_F(EngineKeyboardTest, TypedLettersFlashTheirKeyInTheLayout) {
   };
   const Case cases[] = {
       {"0", 'A', 1},  {"0", 'M', 20}, {"0", 'w', 21}, {"1", 'A', 11},
-      {"1", 'M', 27}, {"1", 'q', 1},  {"3", 'A', 11},
+      {"1", 'M', 27}, {"1", 'q', 1},  {"3", 'A', 11}, {"0,5", 'A', 11},
   };
   for (const Case& c : cases) {
     initial.Typeclavier = c.layout;
