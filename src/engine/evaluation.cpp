@@ -50,13 +50,15 @@ void Game::SubmitAttempt() {
       model_.Alerteur.caption = Local(230);
       model_.Cache.back = model_.BackColour;
       model_.Cache.visible = true;
+      word_refused_ = false;
       state_.AddWordResult = host_.AskAddWord();
       model_.Cache.visible = false;
       if (state_.AddWordResult == 1) {
         AttemptLost();
         return;
       }
-      model_.Alerteur.caption = Local(514);
+      // The attempt counts either way; only a word really added is announced.
+      if (!word_refused_) model_.Alerteur.caption = Local(514);
     }
   }
 
@@ -160,8 +162,11 @@ void Game::AddInputRowWord(const Progress& progress) {
   host_.SetBusyPointer(true);
   std::string word;
   for (int k = 0; k < n; ++k) word += model_.Saisie1[k];
-  if (AddWord(words_, word) == AddResult::kAdded &&
-      !SaveDictionary(model_.NomFichier, words_, progress)) {
+  const AddResult added = AddWord(words_, word);
+  if (added == AddResult::kFull) {
+    word_refused_ = true;
+    host_.Beep();
+  } else if (added == AddResult::kAdded && !SaveDictionary(model_.NomFichier, words_, progress)) {
     host_.ShowMessage(JoinLines(Local(124), Local(118)), "", kStyleStop);
   }
   host_.SetBusyPointer(false);

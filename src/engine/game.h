@@ -85,7 +85,9 @@ class Game {
   int FindAttempt() const;
   void PrepareRow(int row);
   // The Yes of the unknown-word dialog: adds the input row's word to the list
-  // and rewrites the dictionary file, reporting a failed write.
+  // and rewrites the dictionary file, reporting a failed write. A list that
+  // already holds the most words a file can count takes no more: the game
+  // beeps, as the dictionary manager does.
   void AddInputRowWord(const Progress& progress = {});
 
   // Word turns.
@@ -165,6 +167,8 @@ class Game {
   WordList words_;
   ScoreTable scores_;
   KeyTables keys_;
+  // The unknown-word dialog's Yes found the list full and added nothing.
+  bool word_refused_ = false;
 };
 
 }  // namespace tavik

@@ -138,6 +138,37 @@ TEST_F(EngineEvaluationTest, AddedUnknownWordIsMarkedAndKnownFromThenOn) {
   EXPECT_EQ(s().AttemptRow, 2);
 }
 
+// A file counts 32 767 words at the most: Yes on a full list adds nothing,
+// beeps as the dictionary manager does, and does not claim the word was
+// added; the attempt still counts, as after any Yes.
+TEST_F(EngineEvaluationTest, YesOnAFullListAddsNothingAndSaysNothingWasAdded) {
+  initial.MotExistant = "1";
+  Load();
+  NewGameWith("BALLONS");
+  const std::string file_before = ReadBytes(dir.File("tavik98.dk7"));
+  WordList& list = g().word_list();
+  list.entries.resize(kMaxWordCount, "ZZZZZZZ");  // sorted: the eight words come first
+  host.add_word_answers = {0};
+  Submit("AAAAAAA");
+  EXPECT_EQ(host.Count("AjoutMot"), 1);
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_EQ(list.WordCount(), kMaxWordCount);
+  EXPECT_EQ(list.entries[0], "ABRICOT");
+  EXPECT_EQ(ReadBytes(dir.File("tavik98.dk7")), file_before);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(m().Alerteur.caption, "Word unknown !");
+  EXPECT_EQ(Markers(0), "-W-----");  // marked as after any Yes
+  EXPECT_EQ(s().AttemptRow, 1);
+
+  // The next Yes that does add a word is announced again.
+  list.entries.resize(8);
+  host.add_word_answers = {0};
+  Submit("AAAAAAA");
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_EQ(m().Alerteur.caption, "Word added !");
+  EXPECT_EQ(list.WordCount(), 9);
+}
+
 TEST_F(EngineEvaluationTest, FailedDictionaryWriteIsReportedAndTheAttemptGoesOn) {
   initial.MotExistant = "1";
   Load();
