@@ -11,52 +11,12 @@
 
 #include "engine/game.h"
 #include "settings/game_settings.h"
+#include "silent_host.h"
 
 namespace tavik {
 namespace {
 
-class SilentPlayer : public SoundPlayer {
- public:
-  int Mode() const override { return kModeNotOpen; }
-  void SetFileName(const std::string&) override {}
-  void Command(std::string_view) override {}
-};
-
-class NullHost : public Host {
- public:
-  explicit NullHost(std::string directory) : directory_(std::move(directory)) {}
-  std::string WorkingDirectory() override { return directory_; }
-  char DecimalSeparator() override { return ','; }
-  std::string ShortDate() override { return "01/01/1998"; }
-  void Beep() override {}
-  void Pause(int) override {}
-  SoundPlayer& Player() override { return player_; }
-  void Repaint() override {}
-  void SetBusyPointer(bool) override {}
-  bool IsMaximized() override { return false; }
-  int MinimumWindowHeight() override { return 400; }
-  ScreenSize Screen() override { return {19200, 14400}; }
-  int ShowMessage(std::string_view, std::string_view, int) override { return 1; }
-  [[noreturn]] void Fatal(std::string_view message) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::exit(1);
-  }
-  int16_t AskAddWord() override { return 1; }
-  void ShowBonus() override {}
-  int16_t ShowSaveWindow(int16_t) override { return 0; }
-  std::string AskPlayerName() override { return "BENCH"; }
-  void ShowScores() override {}
-  void RunLoadingWindow(std::string_view,
-                        const std::function<void(const Progress&)>& load) override {
-    load({});
-  }
-  void OpenDialog(Dialog) override {}
-  bool StartHelpViewer(const std::string&) override { return true; }
-
- private:
-  std::string directory_;
-  SilentPlayer player_;
-};
+using test::SilentHost;
 
 // A directory holding the files a game reads: settings (sounds off, no
 // letter shown), a dictionary of generated 7-letter words, and a score table
@@ -106,7 +66,7 @@ void TypeWord(Game& game, const std::string& word) {
 
 void BM_SubmitAttempt(benchmark::State& bench, bool word_check) {
   GameDirectory dir(20000);
-  NullHost host(dir.path());
+  SilentHost host(dir.path());
   Game game(host, 1);
   game.OnLoad();
   game.settings().MotExistant = word_check ? "1" : "0";
@@ -125,7 +85,7 @@ BENCHMARK_CAPTURE(BM_SubmitAttempt, sounds_off_word_check_20000_words, true);
 
 void BM_Timer1Tick(benchmark::State& bench) {
   GameDirectory dir(100);
-  NullHost host(dir.path());
+  SilentHost host(dir.path());
   Game game(host, 1);
   game.OnLoad();
   game.RunCommand(0);
@@ -146,7 +106,7 @@ BENCHMARK(BM_Timer1Tick);
 // ending with the score check against the table file.
 void BM_WholeGame(benchmark::State& bench) {
   GameDirectory dir(20000);
-  NullHost host(dir.path());
+  SilentHost host(dir.path());
   Game game(host, 7);
   game.OnLoad();
   for (auto _ : bench) {

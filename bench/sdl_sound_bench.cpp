@@ -21,19 +21,30 @@ double CpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// A player that has opened a tone file of its own (see WriteToneWav); when
+// no audio device opens, `open` is false and the benchmark is skipped.
+struct TonePlayer {
+  TonePlayer(benchmark::State& state, int milliseconds, int rate = 22050, int channels = 1,
+             int bits = 16) {
+    test::WriteToneWav(path, milliseconds, rate, channels, bits);
+    player.SetFileName(path);
+    player.Command("Open");
+    open = player.Mode() != SoundPlayer::kModeNotOpen;
+    if (!open) state.SkipWithError("no audio device");
+  }
+
+  test::TempDir dir;
+  const std::string path = dir.File("tone.wav");
+  SdlSoundPlayer player;
+  bool open = false;
+};
+
 // Latency from "Play" to the callback that hands the first sample to the
 // device (manual time: the figure is that latency, not the loop around it).
 void BM_PlayToFirstSample(benchmark::State& state) {
-  test::TempDir dir;
-  const std::string path = dir.File("tone.wav");
-  test::WriteToneWav(path, 100);
-  SdlSoundPlayer player;
-  player.SetFileName(path);
-  player.Command("Open");
-  if (player.Mode() == SoundPlayer::kModeNotOpen) {
-    state.SkipWithError("no audio device");
-    return;
-  }
+  TonePlayer tone(state, 100);
+  if (!tone.open) return;
+  SdlSoundPlayer& player = tone.player;
   double total_ms = 0;
   int phase_ms = 0;
   for (auto _ : state) {
@@ -58,16 +69,9 @@ BENCHMARK(BM_PlayToFirstSample)->UseManualTime()->Iterations(40)->Unit(benchmark
 // SDL's audio thread included.
 void BM_SynchronousWaitCpu(benchmark::State& state) {
   const int step_ms = static_cast<int>(state.range(0));
-  test::TempDir dir;
-  const std::string path = dir.File("tone.wav");
-  test::WriteToneWav(path, 1000, 44100, 2, 16);
-  SdlSoundPlayer player;
-  player.SetFileName(path);
-  player.Command("Open");
-  if (player.Mode() == SoundPlayer::kModeNotOpen) {
-    state.SkipWithError("no audio device");
-    return;
-  }
+  TonePlayer tone(state, 1000, 44100, 2, 16);
+  if (!tone.open) return;
+  SdlSoundPlayer& player = tone.player;
   double cpu = 0;
   double wall = 0;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -27,6 +28,16 @@ constexpr uint32_t kReturn = 0xff0d;
 
 void Pause(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// The window's picture as an image to save; a null image when there is none.
+QImage ToImage(const tavik::test::WindowPicture& picture) {
+  if (picture.empty()) return {};
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.At(x, y) | 0xFF000000u);
+  }
+  return image;
 }
 
 int Fail(const char* what) {
@@ -92,7 +103,7 @@ int main(int argc, char* argv[]) {
   if (main == 0) return Fail("the main window did not show");
   Pause(1000);
 
-  const double scale = x.Geometry(main).width() / kMainWidthAtScaleOne;
+  const double scale = x.Geometry(main).width / kMainWidthAtScaleOne;
   auto at = [scale](int twips) { return static_cast<int>(twips / 15.0 * scale); };
   // "New game": the first command, 1044 x 768 twips at the top left.
   x.Click(main, at(522), at(384));
@@ -111,7 +122,7 @@ int main(int argc, char* argv[]) {
   }
   Pause(500);
 
-  const QImage picture = x.Picture(main);
+  const QImage picture = ToImage(x.Picture(main));
   if (picture.isNull() || !picture.save(output, "PNG", 9)) return Fail("no picture saved");
 
   x.RequestClose(main);

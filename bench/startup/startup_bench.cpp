@@ -9,13 +9,11 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,10 +26,12 @@
 #include "dictionary/word_list.h"
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
+#include "x_client.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using tavik::test::XClient;
 
 constexpr const char* kGame = TAVIK_GAME_EXECUTABLE;
 constexpr const char* kBare = TAVIK_BARE_WINDOW;
@@ -44,96 +44,6 @@ constexpr std::chrono::seconds kIdleSpan{3};
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
-
-class XServer {
- public:
-  XServer() : connection_(xcb_connect(nullptr, &screen_number_)) {
-    if (xcb_connection_has_error(connection_) != 0) return;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screen_number_ && it.rem > 0; ++i) xcb_screen_next(&it);
-    if (it.rem > 0) root_ = it.data->root;
-  }
-  ~XServer() { xcb_disconnect(connection_); }
-  bool ok() const { return xcb_connection_has_error(connection_) == 0 && root_ != 0; }
-
-  // The mapped top-level window of that title, 0 for none.
-  xcb_window_t Find(const std::string& title) {
-    xcb_window_t found = 0;
-    auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
-    if (tree == nullptr) return 0;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && found == 0; ++i) {
-      if (Viewable(children[i]) && Title(children[i]) == title) found = children[i];
-    }
-    free(tree);
-    return found;
-  }
-
-  // The colour of one pixel of the window, 0xRRGGBB; -1 when unreadable.
-  long Pixel(xcb_window_t window, int x, int y) {
-    auto* image = xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(x),
-                      static_cast<int16_t>(y), 1, 1, ~0u),
-        nullptr);
-    if (image == nullptr) return -1;
-    long rgb = -1;
-    if (xcb_get_image_data_length(image) >= 3) {
-      const uint8_t* p = xcb_get_image_data(image);  // blue, green, red
-      rgb = (static_cast<long>(p[2]) << 16) | (p[1] << 8) | p[0];
-    }
-    free(image);
-    return rgb;
-  }
-
-  void RequestClose(xcb_window_t window) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = Atom("WM_PROTOCOLS");
-    message.data.data32[0] = Atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-  }
-
- private:
-  bool Viewable(xcb_window_t window) {
-    auto* a = xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, window), nullptr);
-    if (a == nullptr) return false;
-    const bool viewable = a->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(a);
-    return viewable;
-  }
-  std::string Title(xcb_window_t window) {
-    auto* reply =
-        xcb_get_property_reply(connection_,
-                               xcb_get_property(connection_, 0, window, Atom("_NET_WM_NAME"),
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                               nullptr);
-    if (reply == nullptr) return {};
-    std::string title(static_cast<const char*>(xcb_get_property_value(reply)),
-                      static_cast<size_t>(std::max(0, xcb_get_property_value_length(reply))));
-    free(reply);
-    return title;
-  }
-  xcb_atom_t Atom(const char* name) {
-    auto* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(strlen(name)), name),
-        nullptr);
-    if (reply == nullptr) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-  }
-
-  int screen_number_ = 0;
-  xcb_connection_t* connection_;
-  xcb_window_t root_ = 0;
-};
 
 // Resident memory in KiB, from /proc.
 long ResidentKib(pid_t pid) {
@@ -171,7 +81,7 @@ struct Run {
   double idle_cpu_ms = -1;
 };
 
-Run Measure(XServer& x, const char* program, const std::string& title, const std::string& dir) {
+Run Measure(XClient& x, const char* program, const std::string& title, const std::string& dir) {
   Run run;
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
@@ -186,8 +96,11 @@ Run Measure(XServer& x, const char* program, const std::string& title, const std
   const Clock::time_point give_up = start + std::chrono::seconds(60);
   while (Clock::now() < give_up) {
     if (window == 0) {
-      window = x.Find(title);
-      if (window != 0) run.mapped_ms = Milliseconds(Clock::now() - start);
+      const std::vector<xcb_window_t> shown = x.Shown(title);
+      if (!shown.empty()) {
+        window = shown.front();
+        run.mapped_ms = Milliseconds(Clock::now() - start);
+      }
     }
     if (window != 0 && x.Pixel(window, kSurfaceX, kSurfaceY) == kSurfaceRgb) {
       run.painted_ms = Milliseconds(Clock::now() - start);
@@ -248,7 +161,7 @@ bool PrepareGameDir(const std::string& dir) {
 
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-  XServer x;  // held for the whole run: the server resets when its last client leaves
+  XClient x;  // held for the whole run: the server resets when its last client leaves
   if (!x.ok()) {
     std::fprintf(stderr, "no X server: run under tests/ui/with_xvfb.sh\n");
     return 1;

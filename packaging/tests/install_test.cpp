@@ -5,11 +5,13 @@
 // ever replacing one of the player's, and starts the game there, which writes
 // its settings file there. The windows are found and answered through the X
 // server, as a player would.
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,15 +150,15 @@ class InstallTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
-      const QImage picture = x_->Picture(main);
-      if (!picture.isNull()) {
-        const double scale = picture.width() / kMainWidthAtScaleOne;
+      const tavik::test::WindowPicture picture = x_->Picture(main);
+      if (!picture.empty()) {
+        const double scale = picture.width / kMainWidthAtScaleOne;
         const QRect icon(static_cast<int>(300 / 15.0 * scale), static_cast<int>(45 / 15.0 * scale),
                          static_cast<int>(480 / 15.0 * scale),
                          static_cast<int>(480 / 15.0 * scale));
         for (int y = icon.top(); y <= icon.bottom(); ++y) {
           for (int x = icon.left(); x <= icon.right(); ++x) {
-            const QColor colour = picture.pixelColor(x, y);
+            const QColor colour = QColor::fromRgb(picture.At(x, y));
             const int high = std::max({colour.red(), colour.green(), colour.blue()});
             const int low = std::min({colour.red(), colour.green(), colour.blue()});
             if (high - low > 80) return true;
@@ -424,7 +426,7 @@ class InstallTest : public QObject {
 
     // "English": the middle button, 1995 x 375 twips at 2520, 2040. A click
     // that came before the window could take it is given again.
-    const double scale = x_->Geometry(language).width() / kLanguageWidthAtScaleOne;
+    const double scale = x_->Geometry(language).width / kLanguageWidthAtScaleOne;
     const auto pid = static_cast<uint32_t>(game_->processId());
     auto asking = [&] {
       const std::vector<xcb_window_t> shown = x_->ShownOf(pid);

@@ -4,9 +4,6 @@
 // or click changes nothing.
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "engine/game.h"
 #include "fuzz_util.h"
 #include "settings/game_settings.h"
+#include "silent_host.h"
 #include "text/codepage.h"
 #include "text/file_io.h"
 #include "text/paths.h"
@@ -43,27 +41,12 @@ class QuickPlayer : public SoundPlayer {
   mutable int polls_ = 0;
 };
 
-// Answers the dialogs from two bits of the input.
-class FuzzHost : public Host {
+// Answers the unknown-word and saved-game questions from two bits of the
+// input; plays its sounds through the quick player.
+class FuzzHost : public test::SilentHost {
  public:
-  std::string WorkingDirectory() override { return ScratchDir(); }
-  char DecimalSeparator() override { return ','; }
-  std::string ShortDate() override { return "31/12/1998"; }
-  void Beep() override {}
-  void Pause(int) override {}
+  FuzzHost() : SilentHost(ScratchDir()) {}
   SoundPlayer& Player() override { return player; }
-  void Repaint() override {}
-  void SetBusyPointer(bool) override {}
-  bool IsMaximized() override { return false; }
-  int MinimumWindowHeight() override { return 400; }
-  ScreenSize Screen() override { return {19200, 14400}; }
-  int ShowMessage(std::string_view, std::string_view, int) override { return 1; }
-  [[noreturn]] void Fatal(std::string_view message) override {
-    // Every data file is in place: nothing may end the program.
-    std::fprintf(stderr, "the game ended: %.*s\n", static_cast<int>(message.size()),
-                 message.data());
-    std::abort();
-  }
   int16_t AskAddWord() override {
     add_word = !add_word;
     if (add_word && game != nullptr) {
@@ -72,16 +55,7 @@ class FuzzHost : public Host {
     }
     return 1;
   }
-  void ShowBonus() override {}
   int16_t ShowSaveWindow(int16_t mode) override { return mode == 1 && save ? 1 : 0; }
-  std::string AskPlayerName() override { return "FUZZ"; }
-  void ShowScores() override {}
-  void RunLoadingWindow(std::string_view,
-                        const std::function<void(const Progress&)>& load) override {
-    load([](int) {});
-  }
-  void OpenDialog(Dialog) override {}
-  bool StartHelpViewer(const std::string&) override { return true; }
 
   QuickPlayer player;
   Game* game = nullptr;

@@ -1,6 +1,7 @@
 // What the main window's tests share: a game directory written by the test,
-// an answerer for the modal windows the game opens, and input sent through
-// the window system as a player's would be.
+// the faults of its data files that stop the game at its start, an answerer
+// for the modal windows the game opens, and input sent through the window
+// system as a player's would be.
 #pragma once
 
 #include <QAbstractButton>
@@ -91,6 +92,43 @@ class GameDir {
   QString previous_;
   QTemporaryDir dir_;
 };
+
+// The faults of the seven-letter data files that stop the game at its start,
+// named as the tests' rows, each with the stop message the game shows for it
+// in English.
+struct FatalStartFault {
+  const char* name;
+  const char* message;
+};
+inline constexpr FatalStartFault kFatalStartFaults[] = {
+    {"missing dictionary", "Cannot find Dictionary file !"},
+    {"extra word record", "Dictionary file incorrect !"},
+    {"missing score file", "Cannot find SCORE file !"},
+    {"nine-line score file", "Cannot find SCORE file !"},
+};
+
+// Gives the directory's seven-letter dictionary or score file the fault of
+// that name; false, with a warning, when the fault could not be made.
+inline bool MakeFatalStartFault(const GameDir& dir, const QString& name) {
+  const QString dictionary = QStringLiteral("tavik98.dk7");
+  const QString scores = QStringLiteral("tavik98.SC7");
+  if (name == QLatin1String("missing dictionary")) return dir.Remove(dictionary);
+  if (name == QLatin1String("extra word record")) {
+    return dir.Write(dictionary, dir.Read(dictionary) + "EXTRAWD");
+  }
+  if (name == QLatin1String("missing score file")) return dir.Remove(scores);
+  if (name == QLatin1String("nine-line score file")) {
+    QByteArray bytes = dir.Read(scores);
+    bytes.truncate(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+    if (bytes.count("\r\n") != 9) {
+      qWarning("the cut score file holds %d lines, not 9", static_cast<int>(bytes.count("\r\n")));
+      return false;
+    }
+    return dir.Write(scores, bytes);
+  }
+  qWarning("no fault named %s", qPrintable(name));
+  return false;
+}
 
 // What a modal window looked like when the answerer met it.
 struct SeenWindow {

@@ -595,33 +595,16 @@ class Zizadi95Test : public QObject {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     const QString again = QStringLiteral("\nPlease re-initialize the game.");
-    QTest::newRow("missing dictionary")
-        << "missing dictionary" << QStringLiteral("Cannot find Dictionary file !") + again;
-    QTest::newRow("extra word record")
-        << "extra word" << QStringLiteral("Dictionary file incorrect !") + again;
-    QTest::newRow("missing score file")
-        << "missing scores" << QStringLiteral("Cannot find SCORE file !") + again;
-    QTest::newRow("nine-line score file")
-        << "nine lines" << QStringLiteral("Cannot find SCORE file !") + again;
+    for (const FatalStartFault& fault : kFatalStartFaults) {
+      QTest::newRow(fault.name) << QString::fromLatin1(fault.name)
+                                << QString::fromLatin1(fault.message) + again;
+    }
   }
   void fatalStart() {
     QFETCH(QString, fault);
     QFETCH(QString, message);
     PrepareDir();
-    const QString dictionary = QStringLiteral("tavik98.dk7");
-    const QString scores = QStringLiteral("tavik98.SC7");
-    if (fault == QLatin1String("missing dictionary")) {
-      QVERIFY(dir_->Remove(dictionary));
-    } else if (fault == QLatin1String("extra word")) {
-      QVERIFY(dir_->Write(dictionary, dir_->Read(dictionary) + "EXTRAWD"));
-    } else if (fault == QLatin1String("missing scores")) {
-      QVERIFY(dir_->Remove(scores));
-    } else {
-      QByteArray bytes = dir_->Read(scores);
-      bytes.truncate(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
-      QCOMPARE(bytes.count("\r\n"), 9);
-      QVERIFY(dir_->Write(scores, bytes));
-    }
+    QVERIFY(MakeFatalStartFault(*dir_, fault));
     const QByteArray settings_before = dir_->Read(QStringLiteral("tavik98.INI"));
     dir_->Enter();
 

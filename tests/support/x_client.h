@@ -1,20 +1,44 @@
-// A client of its own on the X server the game draws on: finds the game's
-// windows, reads their place and picture, and acts on them as a player
-// would (close request, key strokes, mouse clicks), by events sent through
-// the server.
+// A client of its own on the X server the game draws on, for the tests and
+// benchmarks that start the game as a separate process: finds the game's
+// top-level windows, reads their place and picture, and acts on them as a
+// player would (close request, key strokes, mouse clicks), by events sent
+// through the server. Standard library and xcb only, so that a program
+// without Qt can use it too.
 #pragma once
 
 #include <xcb/xcb.h>
 
-#include <QImage>
-#include <QRect>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tavik::test {
+
+// A window's place on the screen and its size, in pixels.
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A window's picture as the server holds it: row by row, 0x00RRGGBB.
+struct WindowPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  bool empty() const { return pixels.empty(); }
+  // The colour at `x`, `y`; black outside the picture.
+  uint32_t At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
+};
 
 class XClient {
  public:
@@ -30,13 +54,14 @@ class XClient {
 
   bool ok() const { return xcb_connection_has_error(connection_) == 0 && root_ != 0; }
 
+  // The top-level windows on the screen whose title is `title`.
+  std::vector<xcb_window_t> Shown(const std::string& title) {
+    return ShownWhere([&](xcb_window_t window) { return Title(window) == title; });
+  }
+
   // The top-level windows on the screen that belong to process `pid`.
   std::vector<xcb_window_t> ShownOf(uint32_t pid) {
-    std::vector<xcb_window_t> found;
-    for (xcb_window_t window : TopLevels()) {
-      if (IsViewable(window) && Pid(window) == pid) found.push_back(window);
-    }
-    return found;
+    return ShownWhere([&](xcb_window_t window) { return Pid(window) == pid; });
   }
 
   std::string Title(xcb_window_t window) {
@@ -56,14 +81,27 @@ class XClient {
     return value;
   }
 
-  // Place on the screen and size.
-  QRect Geometry(xcb_window_t window) {
+  // Place on the screen and size; all zero when the window is gone.
+  WindowPlace Geometry(xcb_window_t window) {
     xcb_get_geometry_reply_t* geometry =
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
     if (geometry == nullptr) return {};
-    const QRect rect(geometry->x, geometry->y, geometry->width, geometry->height);
+    const WindowPlace place{geometry->x, geometry->y, geometry->width, geometry->height};
     free(geometry);
-    return rect;
+    return place;
+  }
+
+  // The whole window's picture; empty when it cannot be read.
+  WindowPicture Picture(xcb_window_t window) {
+    const WindowPlace place = Geometry(window);
+    return Area(window, 0, 0, place.width, place.height);
+  }
+
+  // The colour of one pixel of the window, 0xRRGGBB; nothing when unreadable.
+  std::optional<uint32_t> Pixel(xcb_window_t window, int x, int y) {
+    const WindowPicture pixel = Area(window, x, y, 1, 1);
+    if (pixel.empty()) return std::nullopt;
+    return pixel.pixels.front();
   }
 
   // Asks the window to close, as the close button of its frame does.
@@ -104,7 +142,7 @@ class XClient {
 
   // A left click at `x`, `y` in the window's own pixels.
   void Click(xcb_window_t window, int x, int y) {
-    const QRect place = Geometry(window);
+    const WindowPlace place = Geometry(window);
     for (uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
       xcb_button_press_event_t button{};
       button.response_type = type;
@@ -113,8 +151,8 @@ class XClient {
       button.root = root_;
       button.event = window;
       button.child = XCB_NONE;
-      button.root_x = static_cast<int16_t>(place.x() + x);
-      button.root_y = static_cast<int16_t>(place.y() + y);
+      button.root_x = static_cast<int16_t>(place.x + x);
+      button.root_y = static_cast<int16_t>(place.y + y);
       button.event_x = static_cast<int16_t>(x);
       button.event_y = static_cast<int16_t>(y);
       button.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
@@ -127,43 +165,20 @@ class XClient {
     xcb_flush(connection_);
   }
 
-  // The window's picture as the server holds it (a null image on failure).
-  QImage Picture(xcb_window_t window) {
-    const QRect place = Geometry(window);
-    if (place.isEmpty()) return {};
-    xcb_get_image_reply_t* reply =
-        xcb_get_image_reply(connection_,
-                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                          static_cast<uint16_t>(place.width()),
-                                          static_cast<uint16_t>(place.height()), ~0u),
-                            nullptr);
-    if (reply == nullptr) return {};
-    QImage image;
-    const int length = xcb_get_image_data_length(reply);
-    // 24-bit colour is held in 32-bit pixels, blue first: Qt's RGB32.
-    if ((reply->depth == 24 || reply->depth == 32) &&
-        length == place.width() * place.height() * 4) {
-      image = QImage(place.width(), place.height(), QImage::Format_RGB32);
-      const uint8_t* data = xcb_get_image_data(reply);
-      for (int y = 0; y < place.height(); ++y) {
-        std::memcpy(image.scanLine(y), data + static_cast<size_t>(y) * place.width() * 4,
-                    static_cast<size_t>(place.width()) * 4);
-      }
-    }
-    free(reply);
-    return image;
-  }
-
  private:
-  std::vector<xcb_window_t> TopLevels() {
-    std::vector<xcb_window_t> windows;
+  // The viewable top-level windows that `wanted` accepts.
+  std::vector<xcb_window_t> ShownWhere(const std::function<bool(xcb_window_t)>& wanted) {
+    std::vector<xcb_window_t> found;
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
-    if (tree == nullptr) return windows;
+    if (tree == nullptr) return found;
     const xcb_window_t* children = xcb_query_tree_children(tree);
-    windows.assign(children, children + xcb_query_tree_children_length(tree));
+    const int count = xcb_query_tree_children_length(tree);
+    for (int i = 0; i < count; ++i) {
+      if (IsViewable(children[i]) && wanted(children[i])) found.push_back(children[i]);
+    }
     free(tree);
-    return windows;
+    return found;
   }
 
   bool IsViewable(xcb_window_t window) {
@@ -173,6 +188,34 @@ class XClient {
     const bool viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     free(attributes);
     return viewable;
+  }
+
+  // A rectangle of the window's picture; empty when it cannot be read.
+  WindowPicture Area(xcb_window_t window, int x, int y, int width, int height) {
+    WindowPicture picture;
+    if (width <= 0 || height <= 0) return picture;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(x),
+                      static_cast<int16_t>(y), static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), ~0u),
+        nullptr);
+    if (reply == nullptr) return picture;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    // 24-bit colour is held in 32-bit pixels, blue first.
+    if ((reply->depth == 24 || reply->depth == 32) &&
+        static_cast<size_t>(xcb_get_image_data_length(reply)) == count * 4) {
+      const uint8_t* data = xcb_get_image_data(reply);
+      picture.width = width;
+      picture.height = height;
+      picture.pixels.resize(count);
+      for (size_t i = 0; i < count; ++i) {
+        const uint8_t* p = data + i * 4;
+        picture.pixels[i] = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+      }
+    }
+    free(reply);
+    return picture;
   }
 
   uint32_t Pid(xcb_window_t window) {
