@@ -3,14 +3,13 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "engine/game.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
-#include "ui/grooves.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
@@ -22,67 +21,31 @@ namespace {
 
 constexpr int kWidth = 4728;
 constexpr int kHeight = 2196;
-constexpr Colour kBack = 0x00C0C0C0;
-constexpr Colour kGrooveDark = 0x00404040;
 // Right of and below the main window's centre, so that the board stays seen.
 constexpr int kRightOfCentre = 350;
 constexpr int kBelowCentre = 50;
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 }  // namespace
 
 AjoutMot::AjoutMot(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
-  setObjectName(QStringLiteral("AjoutMot"));
   // A title and no buttons of its own: it closes only through Yes and No.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  SetUpDialogFrame(this, {"AjoutMot", kWidth, kHeight});
   setWindowTitle(Q(form_.Caption));
   setCursor(Qt::ArrowCursor);
 
-  Fond_ = new QGroupBox(Q(form_.Fond), this);
-  Fond_->setObjectName(QStringLiteral("Fond"));
-  Fond_->setGeometry(TwipsRect(120, 120, 4455, 1455));
+  Fond_ = Place(new QGroupBox(Q(form_.Fond), this), QStringLiteral("Fond"), 120, 120, 4455, 1455);
   Fond_->setFont(SansFont(9.6));
 
-  for (int k = 0; k < 7; ++k) {
-    auto* cell = new Panel3D(Fond_);
-    cell->setObjectName(QStringLiteral("Relief(%1)").arg(k));
-    cell->setGeometry(TwipsRect(120 + 600 * k, 360, 612, 612));
-    cell->setBackColor(ColorFromBgr(kBack));
-    cell->setBevel(Panel3D::Bevel::Raised);
-    cell->setBevelWidth(3);
-    auto* letter = new QLabel(cell);
-    letter->setObjectName(QStringLiteral("Saisie1(%1)").arg(k));
-    letter->setGeometry(TwipsRect(120, 90, 375, 375));
-    letter->setFont(SansFont(18));
-    letter->setAlignment(Qt::AlignCenter);
-    letter->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    Relief_[k] = cell;
-    Saisie1_[k] = letter;
-  }
+  AddLetterCells(Fond_, 360, Relief_, Saisie1_);
 
-  NbMots_ = new Panel3D(Fond_);
-  NbMots_->setObjectName(QStringLiteral("NbMots"));
-  NbMots_->setGeometry(TwipsRect(120, 1080, 4212, 240));
+  NbMots_ = Place(new Panel3D(Fond_), QStringLiteral("NbMots"), 120, 1080, 4212, 240);
   NbMots_->setBevel(Panel3D::Bevel::Inset);
   NbMots_->setFillColor(ColorFromBgr(form_.NbMots.fill_colour));
 
-  OKAY_ = new QPushButton(Q(form_.OKAY), this);
-  OKAY_->setObjectName(QStringLiteral("OKAY"));
-  OKAY_->setGeometry(TwipsRect(720, 1680, 1215, 375));
+  OKAY_ = Place(new QPushButton(Q(form_.OKAY), this), QStringLiteral("OKAY"), 720, 1680, 1215, 375);
   OKAY_->setDefault(true);
-  Annuler_ = new QPushButton(Q(form_.Annuler), this);
-  Annuler_->setObjectName(QStringLiteral("Annuler"));
-  Annuler_->setGeometry(TwipsRect(2760, 1680, 1215, 375));
+  Annuler_ = Place(new QPushButton(Q(form_.Annuler), this), QStringLiteral("Annuler"), 2760, 1680,
+                   1215, 375);
   connect(OKAY_, &QPushButton::clicked, this, &AjoutMot::ClickYes);
   connect(Annuler_, &QPushButton::clicked, this, &AjoutMot::ClickNo);
 
@@ -146,8 +109,7 @@ void AjoutMot::closeEvent(QCloseEvent* event) {
 
 void AjoutMot::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
-  PaintGrooves(painter, -120, 5880, {1800, 1860, 1920}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, -120, 5880, 1800);
 }
 
 int16_t AskAddWord(Game& game, QWidget* parent) {

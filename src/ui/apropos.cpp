@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "engine/game.h"
-#include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -19,11 +19,6 @@ namespace {
 constexpr int kWidth = 4392;
 // The lowest control, the frame Picture4, ends at 2925.
 constexpr int kHeight = 3045;
-constexpr Colour kBack = 0x00C0C0C0;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 QLabel* PictureLabel(QWidget* parent, const char* name, const char* file) {
   auto* label = new QLabel(parent);
@@ -51,15 +46,7 @@ void CentreIn(QLabel* picture, const QFrame* frame) {
 }  // namespace
 
 Apropos::Apropos(const Game& game, QWidget* parent) : QDialog(parent), form_(game) {
-  setObjectName(QStringLiteral("Apropos"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  SetUpDialogFrame(this, {"Apropos", kWidth, kHeight});
   setFont(SansFont(7.8, true));
   setWindowTitle(Q(form_.Caption));
 
@@ -79,9 +66,7 @@ Apropos::Apropos(const Game& game, QWidget* parent) : QDialog(parent), form_(gam
   Picture3_ = PictureLabel(Picture4_, "Picture3", "game_miniature");
   CentreIn(Picture3_, Picture4_);
 
-  OK_ = new QPushButton(Q(form_.OK), this);
-  OK_->setObjectName(QStringLiteral("OK"));
-  OK_->setGeometry(TwipsRect(120, 2280, 2055, 615));
+  OK_ = Place(new QPushButton(Q(form_.OK), this), QStringLiteral("OK"), 120, 2280, 2055, 615);
   OK_->setFont(SansFont(9.6));
   OK_->setDefault(true);
   OK_->setFocus(Qt::OtherFocusReason);

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -17,9 +16,8 @@
 
 #include "sound/sound_settings.h"
 #include "text/paths.h"
-#include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/fonts.h"
-#include "ui/grooves.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
 #include "ui/twips.h"
@@ -29,20 +27,7 @@ namespace {
 
 constexpr int kWidth = 5712;
 constexpr int kHeight = 3708;
-constexpr Colour kBack = 0x00C0C0C0;
-constexpr Colour kGrooveDark = 0x00404040;
 constexpr int kPathRole = Qt::UserRole;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-template <typename W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(TwipsRect(left, top, width, height));
-  return widget;
-}
 
 // Black on white, whatever the desktop's colours.
 void BlackOnWhite(QWidget* widget) {
@@ -67,16 +52,12 @@ std::vector<MountedVolume> MountedVolumes() {
 Dialogue::Dialogue(SoundSettings& sounds, QWidget* parent, QWidget* main_window,
                    std::function<void()> changed)
     : QDialog(parent), form_(sounds, CurrentRepertoire()), changed_(std::move(changed)) {
-  setObjectName(QStringLiteral("Dialogue"));
   // A fixed border with a title and a close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  setPalette(palette);
+  SetUpDialogFrame(this, {.name = "Dialogue",
+                          .width = kWidth,
+                          .height = kHeight,
+                          .flags = kTitleOnly | Qt::WindowCloseButtonHint,
+                          .black_text = false});
   setFont(SansFont(7.8));
   Build();
   Connect();
@@ -238,8 +219,7 @@ void Dialogue::keyPressEvent(QKeyEvent* event) {
 
 void Dialogue::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
-  PaintGrooves(painter, 0, 6000, {3360, 3420, 3480}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, 0, 6000, 3360);
 }
 
 }  // namespace tavik::ui

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -14,9 +13,9 @@
 
 #include "engine/game.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
-#include "ui/grooves.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
@@ -29,33 +28,11 @@ namespace {
 
 constexpr int kWidth = 5988;
 constexpr int kHeight = 6432;
-constexpr Colour kBack = 0x00C0C0C0;
 constexpr Colour kListBack = 0x00C0FFFF;
-constexpr Colour kGrooveDark = 0x00404040;
 constexpr int kBelowCentre = 50;
 
 constexpr std::array<int, 4> kKeyColumns = {240, 720, 1200, 1680};
 constexpr std::array<int, 7> kKeyRows = {120, 552, 996, 1428, 1860, 2292, 2736};
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-Panel3D* Cell(QWidget* parent, int k, QLabel** letter) {
-  auto* cell = new Panel3D(parent);
-  cell->setObjectName(QStringLiteral("Relief(%1)").arg(k));
-  cell->setGeometry(TwipsRect(120 + 600 * k, 360, 612, 612));
-  cell->setBackColor(ColorFromBgr(kBack));
-  cell->setBevel(Panel3D::Bevel::Raised);
-  cell->setBevelWidth(3);
-  *letter = new QLabel(cell);
-  (*letter)->setObjectName(QStringLiteral("Saisie1(%1)").arg(k));
-  (*letter)->setGeometry(TwipsRect(120, 90, 375, 375));
-  (*letter)->setFont(SansFont(18));
-  (*letter)->setAlignment(Qt::AlignCenter);
-  (*letter)->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-  return cell;
-}
 
 }  // namespace
 
@@ -65,21 +42,11 @@ GestionMots::GestionMots(Game& game, QWidget* parent)
                                           [this](const std::string& text) {
                                             ShowMessage(this, Q(text), MessageStyle::Stop);
                                           }}) {
-  setObjectName(QStringLiteral("GestionMots"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  SetUpDialogFrame(this, {"GestionMots", kWidth, kHeight});
   setWindowTitle(Q(form_.Caption));
   setCursor(Qt::ArrowCursor);
 
-  Scan_ = new QListWidget(this);
-  Scan_->setObjectName(QStringLiteral("Scan"));
-  Scan_->setGeometry(TwipsRect(2400, 120, 3372, 2748));
+  Scan_ = Place(new QListWidget(this), QStringLiteral("Scan"), 2400, 120, 3372, 2748);
   Scan_->setFont(SansFont(12, true));
   Scan_->setSelectionMode(QAbstractItemView::SingleSelection);
   Scan_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -108,7 +75,7 @@ GestionMots::GestionMots(Game& game, QWidget* parent)
     key->setObjectName(QStringLiteral("Key(%1)").arg(letter));
     key->setCaption(QString(QChar(letter)));
     key->setGeometry(TwipsRect(kKeyColumns[i % 4], kKeyRows[i / 4], 492, 456));
-    key->setBackColor(ColorFromBgr(kBack));
+    key->setBackColor(ColorFromBgr(kDialogGrey));
     key->setForeColor(Qt::black);
     key->setFont(SansFont(12, true));
     key->setBevelWidth(5);
@@ -122,17 +89,13 @@ GestionMots::GestionMots(Game& game, QWidget* parent)
     Key_[i] = key;
   }
 
-  Fond0_ = new QGroupBox(this);
-  Fond0_->setObjectName(QStringLiteral("Fond(0)"));
-  Fond0_->setGeometry(TwipsRect(240, 3240, 5535, 615));
+  Fond0_ = Place(new QGroupBox(this), QStringLiteral("Fond(0)"), 240, 3240, 5535, 615);
   Fond0_->setFont(SansFont(7.8, true));
-  Ajouter_ = new QRadioButton(Q(form_.Ajouter), Fond0_);
-  Ajouter_->setObjectName(QStringLiteral("Ajouter"));
-  Ajouter_->setGeometry(TwipsRect(240, 240, 1695, 255));
+  Ajouter_ = Place(new QRadioButton(Q(form_.Ajouter), Fond0_), QStringLiteral("Ajouter"), 240, 240,
+                   1695, 255);
   Ajouter_->setFont(SansFont(9.6));
-  Supprimer_ = new QRadioButton(Q(form_.Supprimer), Fond0_);
-  Supprimer_->setObjectName(QStringLiteral("Supprimer"));
-  Supprimer_->setGeometry(TwipsRect(3360, 240, 2055, 255));
+  Supprimer_ = Place(new QRadioButton(Q(form_.Supprimer), Fond0_), QStringLiteral("Supprimer"),
+                     3360, 240, 2055, 255);
   Supprimer_->setFont(SansFont(9.6));
   for (QRadioButton* mode : {Ajouter_, Supprimer_}) {
     connect(mode, &QRadioButton::toggled, this, [this] {
@@ -142,33 +105,25 @@ GestionMots::GestionMots(Game& game, QWidget* parent)
     connect(mode, &QRadioButton::clicked, this, &GestionMots::FocusOkay);
   }
 
-  Fond1_ = new QGroupBox(Q(form_.Fond1), this);
-  Fond1_->setObjectName(QStringLiteral("Fond(1)"));
-  Fond1_->setGeometry(TwipsRect(240, 3960, 5535, 1935));
+  Fond1_ =
+      Place(new QGroupBox(Q(form_.Fond1), this), QStringLiteral("Fond(1)"), 240, 3960, 5535, 1935);
   Fond1_->setFont(SansFont(9.6));
-  for (int k = 0; k < 7; ++k) Relief_[k] = Cell(Fond1_, k, &Saisie1_[k]);
+  AddLetterCells(Fond1_, 360, Relief_, Saisie1_);
 
-  OKAY_ = new QPushButton(QStringLiteral("OK"), Fond1_);
-  OKAY_->setObjectName(QStringLiteral("OKAY"));
-  OKAY_->setGeometry(TwipsRect(4560, 360, 855, 615));
+  OKAY_ = Place(new QPushButton(QStringLiteral("OK"), Fond1_), QStringLiteral("OKAY"), 4560, 360,
+                855, 615);
   OKAY_->setDefault(true);
   connect(OKAY_, &QPushButton::clicked, this, &GestionMots::ClickOkay);
 
-  Etat_ = new Panel3D(Fond1_);
-  Etat_->setObjectName(QStringLiteral("Etat"));
-  Etat_->setGeometry(TwipsRect(120, 1200, 2412, 492));
+  Etat_ = Place(new Panel3D(Fond1_), QStringLiteral("Etat"), 120, 1200, 2412, 492);
   Etat_->setForeColor(ColorFromBgr(0x00FF0000));
   Etat_->setFont(SansFont(9.6));
-  NbMots_ = new Panel3D(Fond1_);
-  NbMots_->setObjectName(QStringLiteral("NbMots"));
-  NbMots_->setGeometry(TwipsRect(3000, 1200, 2412, 492));
+  NbMots_ = Place(new Panel3D(Fond1_), QStringLiteral("NbMots"), 3000, 1200, 2412, 492);
   NbMots_->setForeColor(Qt::black);
   NbMots_->setFont(SansFont(9.6));
   NbMots_->setFillColor(ColorFromBgr(form_.NbMots.fill_colour));
 
-  OK_ = new QPushButton(Q(form_.OK), this);
-  OK_->setObjectName(QStringLiteral("OK"));
-  OK_->setGeometry(TwipsRect(2400, 6000, 1215, 375));
+  OK_ = Place(new QPushButton(Q(form_.OK), this), QStringLiteral("OK"), 2400, 6000, 1215, 375);
   OK_->setFont(SansFont(9.6));
   OK_->setAutoDefault(false);
   connect(OK_, &QPushButton::clicked, this, &GestionMots::ClickQuit);
@@ -297,8 +252,7 @@ void GestionMots::closeEvent(QCloseEvent* event) {
 
 void GestionMots::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
-  PaintGrooves(painter, 0, 6000, {6120, 6180, 6240}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, 0, 6000, 6120);
 }
 
 void ShowDictionaryManager(Game& game, QWidget* parent) {

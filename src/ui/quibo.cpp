@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
 #include "ui/panel3d.h"
@@ -19,7 +20,7 @@ constexpr int kHeight = 2736;
 }  // namespace
 
 Quibo::Quibo(QWidget* main_window, const Game& game)
-    : QDialog(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(main_window, ui::kTitleOnly),
       background_(GamePicture(QStringLiteral("bonus_background"))) {
   setObjectName(QStringLiteral("Quibo"));
   setModal(true);
@@ -27,9 +28,7 @@ Quibo::Quibo(QWidget* main_window, const Game& game)
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
   setFont(SansFont(7.8, true));
 
-  panel_ = new Panel3D(this);
-  panel_->setObjectName(QStringLiteral("SSPanel1"));
-  panel_->setGeometry(TwipsRect(2640, 120, 2412, 2052));
+  panel_ = ui::Place(new Panel3D(this), QStringLiteral("SSPanel1"), 2640, 120, 2412, 2052);
   panel_->setBevelWidth(2);
   panel_->setFont(SansFont(12, true));
   panel_->setWordWrap(true);
@@ -43,9 +42,8 @@ Quibo::Quibo(QWidget* main_window, const Game& game)
 
   // Lies outside the window and does nothing: it holds the focus so that
   // Enter and the space bar do not close the window.
-  bid_ = new QPushButton(QStringLiteral("Bid"), this);
-  bid_->setObjectName(QStringLiteral("Bid"));
-  bid_->setGeometry(TwipsRect(6600, 240, 1935, 375));
+  bid_ = ui::Place(new QPushButton(QStringLiteral("Bid"), this), QStringLiteral("Bid"), 6600, 240,
+                   1935, 375);
 
   if (main_window != nullptr) {
     const QRect main = main_window->window()->frameGeometry();
@@ -65,7 +63,7 @@ void Quibo::showEvent(QShowEvent* event) {
 
 void Quibo::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ColorFromBgr(0x00C0C0C0));
+  painter.fillRect(rect(), ColorFromBgr(ui::kDialogGrey));
   painter.drawPixmap(0, 0, background_);
 }
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 
 #include "engine/game.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -27,20 +27,7 @@ namespace {
 
 constexpr int kWidth = 5796;
 constexpr int kHeight = 5976;
-constexpr Colour kBack = 0x00C0C0C0;
 constexpr Colour kGrooveGrey = 0x00808080;
-constexpr Colour kGrooveDark = 0x00404040;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-template <typename W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(TwipsRect(left, top, width, height));
-  return widget;
-}
 
 Panel3D* ArrowMark(QWidget* parent, const char* name, const char* caption, int left, int top) {
   auto* panel = Place(new Panel3D(parent), name, left, top, 252, 360);
@@ -68,15 +55,8 @@ QScrollBar* VerticalBar(QWidget* parent, const char* name, int left, int top, in
 }  // namespace
 
 regles::regles(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
-  setObjectName(QStringLiteral("regles"));
-  // A fixed border with a title and no buttons of its own.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  setPalette(palette);
+  SetUpDialogFrame(this,
+                   {.name = "regles", .width = kWidth, .height = kHeight, .black_text = false});
   setFont(SansFont(7.8));
   Build();
   Connect();
@@ -95,9 +75,8 @@ void regles::Build() {
       {3720, 3000, 1935, 1095}, {135, 3000, 3495, 1095},
   };
   for (int i = 0; i < 8; ++i) {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("Fon(%1)").arg(i));
-    frame->setGeometry(TwipsRect(frames[i].left, frames[i].top, frames[i].width, frames[i].height));
+    auto* frame = Place(new QGroupBox(this), QStringLiteral("Fon(%1)").arg(i), frames[i].left,
+                        frames[i].top, frames[i].width, frames[i].height);
     frame->setFont(frame_font);
     Fon_[i] = frame;
   }
@@ -108,9 +87,8 @@ void regles::Build() {
   auto* letters = new QButtonGroup(this);
   const int lettre_tops[3] = {480, 1080, 1440};
   for (int i = 0; i < 3; ++i) {
-    auto* option = new QRadioButton(this);
-    option->setObjectName(QStringLiteral("Lettre(%1)").arg(i));
-    option->setGeometry(TwipsRect(600, lettre_tops[i], 1575, 255));
+    auto* option = Place(new QRadioButton(this), QStringLiteral("Lettre(%1)").arg(i), 600,
+                         lettre_tops[i], 1575, 255);
     option->setFont(control_font);
     letters->addButton(option, i);
     Lettre_[i] = option;
@@ -139,14 +117,12 @@ void regles::Build() {
   const int drapeau_lefts[2] = {960, 2400};
   const char* flags[2] = {"flag_fr_small", "flag_uk_small"};
   for (int i = 0; i < 2; ++i) {
-    auto* option = new QRadioButton(Fon_[7]);
-    option->setObjectName(QStringLiteral("Langue(%1)").arg(i));
-    option->setGeometry(TwipsRect(langue_lefts[i], 480, 855, 255));
+    auto* option = Place(new QRadioButton(Fon_[7]), QStringLiteral("Langue(%1)").arg(i),
+                         langue_lefts[i], 480, 855, 255);
     languages->addButton(option, i);
     Langue_[i] = option;
-    auto* flag = new Panel3D(Fon_[7]);
-    flag->setObjectName(QStringLiteral("Drapeau(%1)").arg(i));
-    flag->setGeometry(TwipsRect(drapeau_lefts[i], 360, 384, 384));
+    auto* flag = Place(new Panel3D(Fon_[7]), QStringLiteral("Drapeau(%1)").arg(i), drapeau_lefts[i],
+                       360, 384, 384);
     flag->setBevel(Panel3D::Bevel::None);
     flag->setPicture(GamePicture(QString::fromLatin1(flags[i])));
     flag->raise();
@@ -163,9 +139,8 @@ void regles::Build() {
     const char* caption;
   } clavier[2] = {{120, 735, "azerty"}, {960, 855, "qwerty"}};
   for (int i = 0; i < 2; ++i) {
-    auto* option = new QRadioButton(Fon_[6]);
-    option->setObjectName(QStringLiteral("Clavier(%1)").arg(i));
-    option->setGeometry(TwipsRect(clavier[i].left, 720, clavier[i].width, 255));
+    auto* option = Place(new QRadioButton(Fon_[6]), QStringLiteral("Clavier(%1)").arg(i),
+                         clavier[i].left, 720, clavier[i].width, 255);
     option->setFont(control_font);
     option->setText(QString::fromLatin1(clavier[i].caption));
     layouts->addButton(option, i);
@@ -173,9 +148,8 @@ void regles::Build() {
   }
 
   for (int i = 0; i < 2; ++i) {
-    auto* box = new Panel3D(Fon_[5]);
-    box->setObjectName(QStringLiteral("Ncouleur(%1)").arg(i));
-    box->setGeometry(TwipsRect(120, i == 0 ? 240 : 615, 375, 375));
+    auto* box = Place(new Panel3D(Fon_[5]), QStringLiteral("Ncouleur(%1)").arg(i), 120,
+                      i == 0 ? 240 : 615, 375, 375);
     box->setBevel(Panel3D::Bevel::Inset);
     Ncouleur_[i] = box;
   }
@@ -186,9 +160,8 @@ void regles::Build() {
     choice->setFont(control_font);
   }
   for (int i = 0; i < kPaletteCells; ++i) {
-    auto* cell = new Panel3D(Fon_[5]);
-    cell->setObjectName(QStringLiteral("Nc(%1)").arg(i));
-    cell->setGeometry(TwipsRect(1560 + 240 * (i % 16), 240 * (i / 16 + 1), 255, 255));
+    auto* cell = Place(new Panel3D(Fon_[5]), QStringLiteral("Nc(%1)").arg(i), 1560 + 240 * (i % 16),
+                       240 * (i / 16 + 1), 255, 255);
     cell->setBevel(Panel3D::Bevel::Inset);
     cell->setBackColor(ColorFromBgr(kPalette[i]));
     Nc_[i] = cell;
@@ -330,8 +303,7 @@ void regles::ParkFocus() {
 
 void regles::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
-  PaintGrooves(painter, 0, kWidth, {5640, 5700, 5760}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, 0, kWidth, 5640);
 }
 
 void regles::changeEvent(QEvent* event) {

@@ -8,9 +8,9 @@
 
 #include "engine/game.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
-#include "ui/grooves.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
@@ -22,10 +22,8 @@ namespace {
 
 constexpr int kWidth = 7236;
 constexpr int kHeight = 4332;
-constexpr Colour kBack = 0x00C0C0C0;
 constexpr Colour kTableBack = 0x00C0FFFF;
 constexpr Colour kBlueText = 0x00FF0000;
-constexpr Colour kGrooveDark = 0x00404040;
 constexpr int kBelowCentre = 500;
 constexpr int kFrameLeft = 30;
 constexpr int kFrameHeight = 255;
@@ -44,10 +42,6 @@ constexpr std::array<ColumnPlace, kScoreColumns> kColumns = {{
     {4680, 852, 4680, 852, 810},
     {5640, 1452, 5640, 1452, 1410},
 }};
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -93,22 +87,13 @@ void RowFrame::paintEvent(QPaintEvent*) {
 }
 
 Scores::Scores(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
-  setObjectName(QStringLiteral("Scores"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  SetUpDialogFrame(this, {"Scores", kWidth, kHeight});
   setWindowTitle(Q(form_.Caption));
 
   for (int k = 0; k < kScoreColumns; ++k) {
     const ColumnPlace& place = kColumns[k];
-    auto* title = new Panel3D(this);
-    title->setObjectName(QStringLiteral("Titre(%1)").arg(k));
-    title->setGeometry(TwipsRect(place.titre_left, 120, place.titre_width, 372));
+    auto* title = Place(new Panel3D(this), QStringLiteral("Titre(%1)").arg(k), place.titre_left,
+                        120, place.titre_width, 372);
     title->setForeColor(ColorFromBgr(kBlueText));
     title->setBackColor(ColorFromBgr(kTableBack));
     title->setBevel(Panel3D::Bevel::Inset);
@@ -117,9 +102,8 @@ Scores::Scores(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
     title->setCaption(Q(form_.Titre[k]));
     Titre_[k] = title;
 
-    auto* column = new ScoreColumn(this);
-    column->setObjectName(QStringLiteral("Label1(%1)").arg(k));
-    column->setGeometry(TwipsRect(place.column_left, 600, place.column_width, 3012));
+    auto* column = Place(new ScoreColumn(this), QStringLiteral("Label1(%1)").arg(k),
+                         place.column_left, 600, place.column_width, 3012);
     Label1_[k] = column;
 
     auto* frame = new RowFrame(column);
@@ -128,13 +112,10 @@ Scores::Scores(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
     Shape1_[k] = frame;
   }
 
-  Command1_ = new QPushButton(Q(form_.Command1), this);
-  Command1_->setObjectName(QStringLiteral("Command1"));
-  Command1_->setGeometry(TwipsRect(840, 3840, 1935, 375));
+  Command1_ = Place(new QPushButton(Q(form_.Command1), this), QStringLiteral("Command1"), 840, 3840,
+                    1935, 375);
   Command1_->setFont(SansFont(7.8));
-  OK_ = new QPushButton(Q(form_.OK), this);
-  OK_->setObjectName(QStringLiteral("OK"));
-  OK_->setGeometry(TwipsRect(3720, 3840, 2775, 375));
+  OK_ = Place(new QPushButton(Q(form_.OK), this), QStringLiteral("OK"), 3720, 3840, 2775, 375);
   OK_->setFont(SansFont(7.8));
   OK_->setDefault(true);
   connect(Command1_, &QPushButton::clicked, this, &Scores::ClickDelete);
@@ -171,8 +152,7 @@ void Scores::closeEvent(QCloseEvent* event) {
 
 void Scores::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
-  PaintGrooves(painter, -120, 7300, {3960, 4020, 4080}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, -120, 7300, 3960);
 }
 
 void ShowScores(Game& game, QWidget* parent) {

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -13,10 +12,10 @@
 
 #include "engine/game.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/dialogue.h"
 #include "ui/fonts.h"
-#include "ui/grooves.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
@@ -27,21 +26,8 @@ namespace {
 
 constexpr int kWidth = 7092;
 constexpr int kHeight = 6696;
-constexpr Colour kBack = 0x00C0C0C0;
-constexpr Colour kGrooveDark = 0x00404040;
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 360;
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-template <typename W>
-W* Place(W* widget, const QString& name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  widget->setGeometry(TwipsRect(left, top, width, height));
-  return widget;
-}
 
 QString Indexed(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
@@ -112,15 +98,7 @@ void EventFileBox::mouseReleaseEvent(QMouseEvent* event) {
 
 Sons::Sons(Game& game, QWidget* main_window)
     : QDialog(main_window), form_(game), main_window_(main_window) {
-  setObjectName(QStringLiteral("Sons"));
-  // A fixed border with a title and no buttons of its own.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  setPalette(palette);
+  SetUpDialogFrame(this, {.name = "Sons", .width = kWidth, .height = kHeight, .black_text = false});
   setFont(SansFont(7.8, true));
   Build();
   Connect();
@@ -254,8 +232,7 @@ void Sons::ParkFocus() {
 
 void Sons::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
-  PaintGrooves(painter, 0, 7200, {6360, 6420, 6480}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, 0, 7200, 6360);
 }
 
 void ShowSoundSettings(Game& game, QWidget* parent) {

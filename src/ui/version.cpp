@@ -1,15 +1,14 @@
 #include "ui/version.h"
 
-#include <QPainter>
 #include <QPushButton>
 
 #include "engine/game.h"
 #include "settings/version_dialog.h"
 #include "ui/colors.h"
+#include "ui/dialog_frame.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
-#include "ui/grooves.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
@@ -20,30 +19,19 @@ namespace {
 
 constexpr int kWidth = 7008;
 constexpr int kHeight = 2568;
-constexpr Colour kBack = 0x00C0C0C0;
 constexpr Colour kYellow = 0x0080FFFF;
-constexpr Colour kGrooveDark = 0x00404040;
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
 Version::Version(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
-  setObjectName(QStringLiteral("Version"));
   // A fixed border without a title bar.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-  setModal(true);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kBack));
-  setPalette(palette);
+  SetUpDialogFrame(this, {.name = "Version",
+                          .width = kWidth,
+                          .height = kHeight,
+                          .flags = Qt::Dialog | Qt::CustomizeWindowHint,
+                          .black_text = false});
 
-  Intro_ = new Panel3D(this);
-  Intro_->setObjectName(QStringLiteral("Intro"));
-  Intro_->setGeometry(TwipsRect(240, 120, 6516, 612));
+  Intro_ = Place(new Panel3D(this), QStringLiteral("Intro"), 240, 120, 6516, 612);
   Intro_->setBevel(Panel3D::Bevel::Inset);
   Intro_->setBevelWidth(2);
   Intro_->setFont(SansFont(24, true));
@@ -52,17 +40,15 @@ Version::Version(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
   const struct { int left, width; } columns[3] = {{240, 1965}, {2520, 1995}, {4800, 1965}};
   const char* flags[2] = {"flag_fr_large", "flag_uk_large"};
   for (int i = 0; i < 2; ++i) {
-    auto* flag = new Panel3D(this);
-    flag->setObjectName(QStringLiteral("Drapeaux(%1)").arg(i));
-    flag->setGeometry(TwipsRect(columns[i].left, 840, columns[i].width, 1110));
+    auto* flag = Place(new Panel3D(this), QStringLiteral("Drapeaux(%1)").arg(i), columns[i].left,
+                       840, columns[i].width, 1110);
     flag->setBevel(Panel3D::Bevel::None);
     flag->setPicture(GamePicture(QString::fromLatin1(flags[i])));
     connect(flag, &Panel3D::clicked, this, [this, i] { Choose(i); });
     Drapeaux_[i] = flag;
   }
-  Fond2_ = new Panel3D(this);
-  Fond2_->setObjectName(QStringLiteral("Fond(2)"));
-  Fond2_->setGeometry(TwipsRect(columns[2].left, 840, columns[2].width, 1110));
+  Fond2_ = Place(new Panel3D(this), QStringLiteral("Fond(2)"), columns[2].left, 840,
+                 columns[2].width, 1110);
   Fond2_->setBevel(Panel3D::Bevel::None);
   Fond2_->setBackColor(ColorFromBgr(kYellow));
   connect(Fond2_, &Panel3D::clicked, this, [this] { Choose(2); });
@@ -78,9 +64,9 @@ Version::Version(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
   Drapeaux_[2] = globe;
 
   for (int i = 0; i < 3; ++i) {
-    auto* button = new QPushButton(Q(kVersionChoix[i]), this);
-    button->setObjectName(QStringLiteral("Choix(%1)").arg(i));
-    button->setGeometry(TwipsRect(columns[i].left, 2040, columns[i].width, 375));
+    auto* button =
+        Place(new QPushButton(Q(kVersionChoix[i]), this), QStringLiteral("Choix(%1)").arg(i),
+              columns[i].left, 2040, columns[i].width, 375);
     button->setFont(SansFont(9.6, true));
     connect(button, &QPushButton::clicked, this, [this, i] { Choose(i); });
     Choix_[i] = button;
@@ -94,9 +80,8 @@ void Version::Choose(int choice) {
 
 void Version::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  QPainter painter(this);
   // Behind the buttons, across the whole width.
-  PaintGrooves(painter, 0, kWidth, {2160, 2220, 2280}, ColorFromBgr(kGrooveDark));
+  PaintButtonGrooves(this, 0, kWidth, 2160);
 }
 
 void ShowLanguageChoice(Game& game, QWidget* parent) {

@@ -32,13 +32,6 @@ void WriteDictionary(const GameDir& dir, const std::string& name, int length,
   tavik::SaveDictionary(dir.File(name), list);
 }
 
-// A key as the player presses it, to the control of the window that has the
-// focus, whether or not the window system has activated the window yet.
-void Key(QWidget* window, Qt::Key key) {
-  QWidget* focus = window->focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : window, key);
-}
-
 // What the question showed, and what the main window showed behind it.
 struct Seen {
   QString title;
@@ -70,24 +63,21 @@ void Record(AjoutMot* d, Zizadi95* main, Seen* seen) {
 
 }  // namespace
 
-class AjoutMotWindowTest : public QObject {
+class AjoutMotWindowTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
   bool Start(const std::string& langage, const std::string& nombre) {
-    window_.reset();
-    dir_ = std::make_unique<GameDir>();
-    tavik::GameSettings settings = dir_->Settings(langage);
-    settings.Nombre = nombre;
-    settings.MotExistant = "1";  // the word check
-    settings.OptionVal = "0";    // no letter shown at the start of a word
-    dir_->WriteSettings(settings);
-    for (const char* name : {"tavik98.da7", "tavik98.dk7"})
-      WriteDictionary(*dir_, name, 7, kWords7);
-    for (const char* name : {"tavik98.da6", "tavik98.dk6"})
-      WriteDictionary(*dir_, name, 6, kWords6);
-    window_ = StartMainWindow();
-    if (window_ == nullptr) return false;
+    const bool started = StartGame(langage, [&](tavik::GameSettings& settings) {
+      settings.Nombre = nombre;
+      settings.MotExistant = "1";  // the word check
+      settings.OptionVal = "0";    // no letter shown at the start of a word
+      for (const char* name : {"tavik98.da7", "tavik98.dk7"})
+        WriteDictionary(*dir_, name, 7, kWords7);
+      for (const char* name : {"tavik98.da6", "tavik98.dk6"})
+        WriteDictionary(*dir_, name, 6, kWords6);
+    });
+    if (!started) return false;
     Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
     return window_->game().state().InputOpen == 1;
   }
@@ -102,14 +92,8 @@ class AjoutMotWindowTest : public QObject {
     return seen;
   }
 
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
-
  private slots:
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGame(); }
 
   void showsTheWordInTheLanguage_data() {
     QTest::addColumn<QString>("langage");

@@ -20,13 +20,6 @@ using namespace tavik::uitest;
 
 namespace {
 
-struct CloseAtLast {
-  Apropos* dialog;
-  ~CloseAtLast() {
-    if (dialog->isVisible()) Control<QPushButton>(dialog, QStringLiteral("OK"))->click();
-  }
-};
-
 // The offset of a control's centre from the centre of its container, in
 // pixels; (0, 0) or within rounding when centred.
 QPoint OffCentre(const QWidget* control, const QRect& container) {
@@ -39,38 +32,20 @@ bool Centred(const QPoint& off) {
 
 }  // namespace
 
-class AproposWindowTest : public QObject {
+class AproposWindowTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  bool Start(const char* langage) {
-    dir_ = std::make_unique<GameDir>();
-    dir_->WriteSettings(dir_->Settings(langage));
-    window_ = StartMainWindow();
-    return window_ != nullptr;
-  }
+  bool Start(const char* langage) { return StartGame(langage); }
 
   bool OpenAbout(const std::function<void(Apropos*)>& act) {
-    bool seen = false;
-    QObject watch;
-    WhenShown<Apropos>(
-        [&](Apropos* dialog) {
-          CloseAtLast finally{dialog};
-          act(dialog);
-        },
-        &seen, &watch);
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(5)")));
-    return seen;
+    return ActOnModal<Apropos>(
+        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(5)"))); }, act,
+        {"OK"});
   }
-
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
 
  private slots:
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGame(); }
 
   void textsAndPictures_data() {
     QTest::addColumn<QString>("langage");
@@ -120,7 +95,7 @@ class AproposWindowTest : public QObject {
 
       QTest::keyClick(d, Qt::Key_Escape);
       QVERIFY(d->isVisible());
-      PressKey(Qt::Key_Return);
+      Key(d, Qt::Key_Return);
       QVERIFY(!d->isVisible());
     }));
   }

@@ -1,13 +1,15 @@
 // What the window tests of the game's dialogs share: a game directory with
 // small data files that becomes the working directory, a silent sound player,
-// the main window started in it, and a way to act on a modal window once it
-// is on screen.
+// the main window started in it, a way to act on a modal window once it is
+// on screen and to close it should a check fail, and the player's clicks
+// and keys.
 #pragma once
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/word_list.h"
@@ -23,6 +26,7 @@
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
 #include "sound/sound_player.h"
+#include "ui/panel3d.h"
 #include "ui/zizadi95.h"
 
 namespace tavik::uitest {
@@ -118,6 +122,12 @@ T* Control(QWidget* window, const QString& name) {
   return window->findChild<T*>(name);
 }
 
+// The caption of a 3-D panel of a window, or a note that it is missing.
+inline QString Caption(QWidget* window, const QString& name) {
+  auto* panel = Control<Panel3D>(window, name);
+  return panel != nullptr ? panel->caption() : QStringLiteral("<missing %1>").arg(name);
+}
+
 // Clicks a control in its middle with the left button.
 inline void Click(QWidget* control, QPoint at = QPoint()) {
   QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
@@ -131,10 +141,96 @@ inline void PressKey(Qt::Key key) {
   if (target != nullptr) QTest::keyClick(target, key);
 }
 
+// Where a window's keys go: its focused control, or the window itself while
+// none has the focus (before the window system has activated it).
+inline QWidget* KeyTarget(QWidget* window) {
+  QWidget* focus = window->focusWidget();
+  return focus != nullptr ? focus : window;
+}
+
+// A key, and characters, as the player types them into a window.
+inline void Key(QWidget* window, Qt::Key key) {
+  QTest::keyClick(KeyTarget(window), key);
+}
+inline void Type(QWidget* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(KeyTarget(window), c.toLatin1());
+}
+
 // Types characters into the main window through its window system handle,
 // as the keyboard does.
 inline void TypeIntoMainWindow(Zizadi95& window, const QString& text) {
   for (const QChar c : text) QTest::keyClick(window.windowHandle(), c.toLatin1());
 }
+
+// Closes a modal window when it goes, if it is still open, with the first of
+// the named buttons that is shown, so that a failed check never leaves the
+// window waiting.
+class CloseAtLast {
+ public:
+  CloseAtLast(QWidget* window, std::vector<const char*> buttons)
+      : window_(window), buttons_(std::move(buttons)) {}
+  ~CloseAtLast() {
+    if (window_ == nullptr || !window_->isVisible()) return;
+    for (const char* name : buttons_) {
+      auto* button = Control<QPushButton>(window_, QLatin1String(name));
+      if (button != nullptr && button->isVisible()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  CloseAtLast(const CloseAtLast&) = delete;
+  CloseAtLast& operator=(const CloseAtLast&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+  std::vector<const char*> buttons_;
+};
+
+// Runs `open`, which brings up a modal window of type T, and `act` on that
+// window once it is on screen; then closes it with the first shown of the
+// named buttons if act left it open. False when the window never came.
+template <typename T>
+bool ActOnModal(const std::function<void()>& open, const std::function<void(T*)>& act,
+                const std::vector<const char*>& close_buttons) {
+  bool seen = false;
+  QObject watch;  // stops the watch for the window when this returns
+  WhenShown<T>(
+      [&](T* window) {
+        const CloseAtLast close(window, close_buttons);
+        act(window);
+      },
+      &seen, &watch);
+  open();
+  return seen;
+}
+
+// The game directory and the main window of a window test. StartGame makes
+// both afresh; StopGame, from the test class's cleanup, ends them, the
+// window first.
+class MainWindowTest {
+ protected:
+  // A fresh game directory holding the settings of the given language, as
+  // `prepare` leaves them (it may also write more files into dir_), and the
+  // main window started there. False when the window never showed.
+  bool StartGame(const std::string& langage,
+                 const std::function<void(GameSettings&)>& prepare = {}) {
+    window_.reset();
+    dir_ = std::make_unique<GameDir>();
+    GameSettings settings = dir_->Settings(langage);
+    if (prepare) prepare(settings);
+    dir_->WriteSettings(settings);
+    window_ = StartMainWindow();
+    return window_ != nullptr;
+  }
+
+  void StopGame() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  std::unique_ptr<GameDir> dir_;
+  std::unique_ptr<Zizadi95> window_;
+};
 
 }  // namespace tavik::uitest

@@ -39,19 +39,6 @@ tavik::WordList Words(const std::vector<std::string>& words) {
   return list;
 }
 
-QWidget* Focus(QWidget* window) {
-  QWidget* focus = window->focusWidget();
-  return focus != nullptr ? focus : window;
-}
-
-// Keys as the player types them: to the focused control, each released.
-void Type(QWidget* window, const QString& text) {
-  for (const QChar c : text) QTest::keyClick(Focus(window), c.toLatin1());
-}
-void Key(QWidget* window, Qt::Key key) {
-  QTest::keyClick(Focus(window), key);
-}
-
 QString Cells(QWidget* d) {
   QString text;
   for (int k = 0; k < 7; ++k) {
@@ -59,10 +46,6 @@ QString Cells(QWidget* d) {
     text += cell.isEmpty() ? QStringLiteral("_") : cell;
   }
   return text;
-}
-
-QString Caption(QWidget* d, const QString& name) {
-  return Control<Panel3D>(d, name)->caption();
 }
 
 bool Pressed(QWidget* d, char letter) {
@@ -103,42 +86,27 @@ FileStamp Stamp(const std::string& path) {
 
 }  // namespace
 
-class GestionMotsWindowTest : public QObject {
+class GestionMotsWindowTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
   bool Start() {
-    window_.reset();
-    dir_ = std::make_unique<GameDir>();
-    dir_->WriteSettings(dir_->Settings("1"));
-    tavik::SaveDictionary(dir_->File("tavik98.dk7"), Words(kWords));
-    window_ = StartMainWindow();
-    return window_ != nullptr;
+    return StartGame("1", [this](tavik::GameSettings&) {
+      tavik::SaveDictionary(dir_->File("tavik98.dk7"), Words(kWords));
+    });
   }
 
   // Clicks the Dictionary command; `act` plays the player's part and ends
   // with Quit (clicked here if act leaves the window open). False if the
   // manager never opened.
   bool OpenManager(const std::function<void(GestionMots*)>& act) {
-    bool seen = false;
-    WhenShown<GestionMots>(
-        [&](GestionMots* d) {
-          act(d);
-          if (d->isVisible()) Click(Control<QPushButton>(d, QStringLiteral("OK")));
-        },
-        &seen);
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(3)")));
-    return seen;
+    return ActOnModal<GestionMots>(
+        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(3)"))); }, act,
+        {"OK"});
   }
-
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
 
  private slots:
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGame(); }
 
   void opensOnTheLetterA() {
     QVERIFY(Start());
@@ -274,12 +242,12 @@ class GestionMotsWindowTest : public QObject {
       QKeyEvent repeat_press(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"),
                              true);
       QKeyEvent release(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
-      QApplication::sendEvent(Focus(d), &press);
+      QApplication::sendEvent(KeyTarget(d), &press);
       for (int i = 0; i < 3; ++i) {
-        QApplication::sendEvent(Focus(d), &repeat_release);
-        QApplication::sendEvent(Focus(d), &repeat_press);
+        QApplication::sendEvent(KeyTarget(d), &repeat_release);
+        QApplication::sendEvent(KeyTarget(d), &repeat_press);
       }
-      QApplication::sendEvent(Focus(d), &release);
+      QApplication::sendEvent(KeyTarget(d), &release);
       QCOMPARE(Cells(d), QStringLiteral("E______"));
       Type(d, QStringLiteral("E"));
       QCOMPARE(Cells(d), QStringLiteral("EE_____"));

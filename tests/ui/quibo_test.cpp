@@ -8,22 +8,12 @@
 #include <memory>
 
 #include "engine/game.h"
+#include "game_windows_util.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
 
 using tavik::Quibo;
-
-namespace {
-
-class SilentPlayer : public tavik::SoundPlayer {
- public:
-  int Mode() const override { return kModeNotOpen; }
-  void SetFileName(const std::string&) override {}
-  void Command(std::string_view) override {}
-};
-
-}  // namespace
 
 class QuiboTest : public QObject {
   Q_OBJECT
@@ -33,7 +23,7 @@ class QuiboTest : public QObject {
 
  private slots:
   void init() {
-    main_ = std::make_unique<tavik::Zizadi95>(1, std::make_unique<SilentPlayer>());
+    main_ = std::make_unique<tavik::Zizadi95>(1, std::make_unique<tavik::uitest::SilentPlayer>());
     main_->move(60, 40);
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));

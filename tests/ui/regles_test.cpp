@@ -23,50 +23,21 @@ using tavik::Zizadi95;
 using tavik::ui::regles;
 using namespace tavik::uitest;
 
-namespace {
+namespace {}  // namespace
 
-QString Caption(QWidget* window, const QString& name) {
-  auto* panel = Control<Panel3D>(window, name);
-  return panel != nullptr ? panel->caption() : QStringLiteral("<missing %1>").arg(name);
-}
-
-// Clicks OK when it goes out of scope, unless the dialog is already closed,
-// so that a failed check never leaves the dialog open.
-struct CloseWithOK {
-  regles* dialog;
-  ~CloseWithOK() {
-    if (dialog->isVisible()) Control<QPushButton>(dialog, QStringLiteral("OK"))->click();
-  }
-};
-
-}  // namespace
-
-class ReglesWindowTest : public QObject {
+class ReglesWindowTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  // Starts the main window in a fresh game directory with the settings given.
-  bool Start(const tavik::GameSettings* settings = nullptr) {
-    window_.reset();
-    dir_ = std::make_unique<GameDir>();
-    dir_->WriteSettings(settings != nullptr ? *settings : dir_->Settings("0"));
-    window_ = StartMainWindow();
-    return window_ != nullptr;
-  }
+  // Starts the main window in a fresh game directory, in French.
+  bool Start() { return StartGame("0"); }
 
   // Clicks the settings command; `act` plays the player's part in the open
   // dialog, which closes with OK afterwards. False if it never opened.
   bool OpenSettings(const std::function<void(regles*)>& act) {
-    bool seen = false;
-    QObject watch;  // stops the watch for the dialog when this returns
-    WhenShown<regles>(
-        [&](regles* dialog) {
-          CloseWithOK close{dialog};
-          act(dialog);
-        },
-        &seen, &watch);
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)")));
-    return seen;
+    return ActOnModal<regles>(
+        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)"))); }, act,
+        {"OK"});
   }
 
   // A number as the dialog shows it, with the locale's separator.
@@ -75,14 +46,8 @@ class ReglesWindowTest : public QObject {
                                              QLatin1Char(window_->host().DecimalSeparator()));
   }
 
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
-
  private slots:
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGame(); }
 
   void coefficientFollowsTheChoices_data() {
     QTest::addColumn<int>("lettre");
@@ -315,13 +280,10 @@ class ReglesWindowTest : public QObject {
   }
 
   void storedValuesOutOfRangeOpenAtTheNearestEnd() {
-    dir_ = std::make_unique<GameDir>();
-    tavik::GameSettings settings = dir_->Settings("1");
-    settings.IntervalTemps = "90";
-    settings.Nombre = "5";
-    dir_->WriteSettings(settings);
-    window_ = StartMainWindow();
-    QVERIFY(window_ != nullptr);
+    QVERIFY(StartGame("1", [](tavik::GameSettings& settings) {
+      settings.IntervalTemps = "90";
+      settings.Nombre = "5";
+    }));
     QVERIFY(OpenSettings([&](regles* d) {
       QCOMPARE(Control<QScrollBar>(d, QStringLiteral("Scrolling"))->value(), 60);
       QCOMPARE(Caption(d, QStringLiteral("InterTemps")), QStringLiteral("60"));

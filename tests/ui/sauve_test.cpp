@@ -22,26 +22,8 @@ using namespace tavik::uitest;
 
 namespace {
 
-QString Caption(QWidget* window, const QString& name) {
-  auto* panel = Control<Panel3D>(window, name);
-  return panel != nullptr ? panel->caption() : QStringLiteral("<missing %1>").arg(name);
-}
-
-// Closes the window with whichever of its buttons is shown, if a failed check
-// left it open.
-struct CloseAtLast {
-  Sauve* dialog;
-  ~CloseAtLast() {
-    if (!dialog->isVisible()) return;
-    for (const char* name : {"OK", "Non"}) {
-      auto* button = Control<QPushButton>(dialog, QLatin1String(name));
-      if (button->isVisible()) {
-        button->click();
-        return;
-      }
-    }
-  }
-};
+// The buttons that close the window, one of them shown whatever the mode.
+const std::vector<const char*> kClosers = {"OK", "Non"};
 
 struct Seen {
   QString title;
@@ -71,44 +53,28 @@ void Record(Sauve* d, Seen* seen) {
 
 }  // namespace
 
-class SauveWindowTest : public QObject {
+class SauveWindowTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
   bool Start() {
-    dir_ = std::make_unique<GameDir>();
-    tavik::GameSettings settings = dir_->Settings("0");
-    settings.OptionVal = "0";  // no letter shown: the whole word is typed
-    dir_->WriteSettings(settings);
-    window_ = StartMainWindow();
-    return window_ != nullptr;
+    return StartGame("0", [](tavik::GameSettings& settings) {
+      settings.OptionVal = "0";  // no letter shown: the whole word is typed
+    });
   }
 
   // Clicks the first command; `act` answers the saved-game window if it
   // opens. Returns whether it opened.
   bool FirstCommand(const std::function<void(Sauve*)>& act) {
-    bool seen = false;
-    QObject watch;
-    WhenShown<Sauve>(
-        [&](Sauve* dialog) {
-          CloseAtLast finally{dialog};
-          act(dialog);
-        },
-        &seen, &watch);
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));
-    return seen;
+    return ActOnModal<Sauve>(
+        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)"))); }, act,
+        kClosers);
   }
 
   tavik::MainWindowModel& m() { return window_->game().model(); }
 
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
-
  private slots:
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGame(); }
 
   void saveBetweenTwoWordsThenNewGameResumesItOnce() {
     QVERIFY(Start());
@@ -126,7 +92,7 @@ class SauveWindowTest : public QObject {
     Seen question;
     QVERIFY(FirstCommand([&](Sauve* d) {
       Record(d, &question);
-      PressKey(Qt::Key_Return);  // Yes is the default
+      Key(d, Qt::Key_Return);  // Yes is the default
       QVERIFY(!d->isVisible());
     }));
     QCOMPARE(question.title, QStringLiteral("Enregistrement d'une partie"));
@@ -196,14 +162,14 @@ class SauveWindowTest : public QObject {
     QObject watch;
     WhenShown<Sauve>(
         [&](Sauve* d) {
-          CloseAtLast finally{d};
+          const CloseAtLast finally(d, kClosers);
           QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
           QTest::keyClick(d, Qt::Key_Escape);
           d->close();
           QTest::qWait(50);
           QVERIFY(d->isVisible());
           if (button.isEmpty()) {
-            PressKey(Qt::Key_Return);
+            Key(d, Qt::Key_Return);
           } else {
             Click(Control<QPushButton>(d, button));
           }

@@ -37,17 +37,6 @@ tavik::ScoreTable Table(const std::vector<int>& scores) {
 
 const std::vector<int> kScores = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
 
-void Key(QWidget* window, Qt::Key key) {
-  QWidget* focus = window->focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : window, key);
-}
-void Type(QWidget* window, const QString& text) {
-  for (const QChar c : text) {
-    QWidget* focus = window->focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : window, c.toLatin1());
-  }
-}
-
 QString Letters(Saisie* d) {
   QString text;
   for (int i = 0; i < 6; ++i)
@@ -74,19 +63,15 @@ int FrameTop(Scores* d) {
 
 }  // namespace
 
-class ScoreWindowsTest : public QObject {
+class ScoreWindowsTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
   bool Start(const std::string& nombre = "7", const std::vector<int>& scores = kScores) {
-    window_.reset();
-    dir_ = std::make_unique<GameDir>();
-    tavik::GameSettings settings = dir_->Settings("1");
-    settings.Nombre = nombre;
-    dir_->WriteSettings(settings);
-    tavik::WriteScoreFile(dir_->File("tavik98.SC7"), Table(scores));
-    window_ = StartMainWindow();
-    return window_ != nullptr;
+    return StartGame("1", [&](tavik::GameSettings& settings) {
+      settings.Nombre = nombre;
+      tavik::WriteScoreFile(dir_->File("tavik98.SC7"), Table(scores));
+    });
   }
 
   // Ends a game with the given final score and words played, as the last
@@ -99,14 +84,8 @@ class ScoreWindowsTest : public QObject {
     game.RecordNewScore();
   }
 
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
-
  private slots:
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGame(); }
 
   void qualifyingScoresEnterAtTheirRank_data() {
     QTest::addColumn<int>("score");

@@ -42,6 +42,8 @@ using tavik::Game;
 using tavik::SoundPlayer;
 using tavik::ui::Dialogue;
 using tavik::ui::Sons;
+using tavik::uitest::Control;
+using tavik::uitest::Key;
 
 // Records the commands; a sound plays until it is closed, or ends at once
 // when `endless` is off.
@@ -142,11 +144,6 @@ struct Fixture {
   QString previous_directory;
 };
 
-template <typename W>
-W* Child(QWidget* window, const char* name) {
-  return window->findChild<W*>(QString::fromUtf8(name));
-}
-
 QLineEdit* FileBox(Sons& sons, int event) {
   return sons.findChild<QLineEdit*>(QStringLiteral("EventFic(%1)").arg(event));
 }
@@ -179,12 +176,6 @@ void WhenChooserShown(std::function<void(Dialogue*)> act, ChooserRun* run, int t
   });
 }
 
-// Where a player's keys go: the focused control.
-void PressKey(QWidget* window, Qt::Key key) {
-  QWidget* focus = window->focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : window, key);
-}
-
 // A player's double-click: a whole click, then the second press that the
 // toolkit reports as a double-click.
 void DoubleClick(QWidget* widget, QPoint pos = QPoint()) {
@@ -194,7 +185,7 @@ void DoubleClick(QWidget* widget, QPoint pos = QPoint()) {
 }
 
 void ClickFile(Dialogue* chooser, const QString& name) {
-  auto* list = Child<QListWidget>(chooser, "File1");
+  auto* list = Control<QListWidget>(chooser, "File1");
   const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
   if (items.isEmpty()) return;
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -202,7 +193,7 @@ void ClickFile(Dialogue* chooser, const QString& name) {
 }
 
 QStringList FileNames(Dialogue* chooser) {
-  auto* list = Child<QListWidget>(chooser, "File1");
+  auto* list = Control<QListWidget>(chooser, "File1");
   QStringList names;
   for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
   return names;
@@ -235,15 +226,15 @@ class SonsTest : public QObject {
     QCOMPARE(EventPanel(*sons, 12)->caption(), QStringLiteral(" Super bonus"));
     QCOMPARE(FileBox(*sons, 3)->text(), QStringLiteral(" < No sound >"));
     QCOMPARE(FileBox(*sons, 1)->text(), QString::fromStdString(" " + f.File(1)));
-    QVERIFY(Child<QCheckBox>(sons.get(), "ActivationWav")->isChecked());
-    QCOMPARE(Child<QLabel>(sons.get(), "Libell\u00e9(0).text")->text(),
+    QVERIFY(Control<QCheckBox>(sons.get(), "ActivationWav")->isChecked());
+    QCOMPARE(Control<QLabel>(sons.get(), "Libell\u00e9(0).text")->text(),
              QStringLiteral("Sounds ON"));
-    QCOMPARE(Child<QLabel>(sons.get(), "Libell\u00e9(1).text")->text(),
+    QCOMPARE(Control<QLabel>(sons.get(), "Libell\u00e9(1).text")->text(),
              QStringLiteral("Play sound"));
     QCOMPARE(EventPanel(*sons, 0)->foreColor(), QColor(Qt::red));
     QCOMPARE(FileBox(*sons, 0)->palette().color(QPalette::Text), QColor(Qt::red));
     QCOMPARE(EventPanel(*sons, 1)->foreColor(), QColor(Qt::blue));
-    QVERIFY(Child<QRadioButton>(sons.get(), "NumEvent(0)")->isChecked());
+    QVERIFY(Control<QRadioButton>(sons.get(), "NumEvent(0)")->isChecked());
     // Centred on the main window.
     QVERIFY((sons->geometry().center() - f.main.geometry().center()).manhattanLength() <= 2);
   }
@@ -253,20 +244,20 @@ class SonsTest : public QObject {
     {
       auto sons = OpenSons(f);
       QVERIFY(sons);
-      QTest::mouseClick(Child<QRadioButton>(sons.get(), "NumEvent(5)"), Qt::LeftButton);
+      QTest::mouseClick(Control<QRadioButton>(sons.get(), "NumEvent(5)"), Qt::LeftButton);
       QCOMPARE(sons->form().SelectedSoundEvent(), int16_t{5});
       QCOMPARE(EventPanel(*sons, 5)->foreColor(), QColor(Qt::red));
       QCOMPARE(EventPanel(*sons, 0)->foreColor(), QColor(Qt::blue));
       QTest::mouseClick(EventPanel(*sons, 9), Qt::LeftButton);
       QCOMPARE(sons->form().SelectedSoundEvent(), int16_t{9});
-      QVERIFY(Child<QRadioButton>(sons.get(), "NumEvent(9)")->isChecked());
-      QTest::mouseClick(Child<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
+      QVERIFY(Control<QRadioButton>(sons.get(), "NumEvent(9)")->isChecked());
+      QTest::mouseClick(Control<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
       QVERIFY(!sons->isVisible());
     }
     auto sons = OpenSons(f);
     QVERIFY(sons);
     QCOMPARE(sons->form().SelectedSoundEvent(), int16_t{0});
-    QVERIFY(Child<QRadioButton>(sons.get(), "NumEvent(0)")->isChecked());
+    QVERIFY(Control<QRadioButton>(sons.get(), "NumEvent(0)")->isChecked());
     QCOMPARE(EventPanel(*sons, 9)->foreColor(), QColor(Qt::blue));
     QCOMPARE(FileBox(*sons, 9)->palette().color(QPalette::Text), QColor(Qt::black));
 
@@ -276,10 +267,10 @@ class SonsTest : public QObject {
     WhenChooserShown(
         [](Dialogue* chooser) {
           ClickFile(chooser, QStringLiteral("mine.wav"));
-          QTest::mouseClick(Child<QPushButton>(chooser, "Ouvrir"), Qt::LeftButton);
+          QTest::mouseClick(Control<QPushButton>(chooser, "Ouvrir"), Qt::LeftButton);
         },
         &run);
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
     QVERIFY(run.seen);
     QCOMPARE(f.File(0), f.dir.File("mine.wav"));
     QCOMPARE(f.File(9), f.dir.File("wtime.wav"));
@@ -294,7 +285,7 @@ class SonsTest : public QObject {
     const QString before = box->text();
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(sons->form().SelectedSoundEvent(), int16_t{4});
-    QCOMPARE(sons->focusWidget(), Child<QWidget>(sons.get(), "Bid"));
+    QCOMPARE(sons->focusWidget(), Control<QWidget>(sons.get(), "Bid"));
     box->setFocus();
     QTest::keyClicks(box, "abc");
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -316,7 +307,7 @@ class SonsTest : public QObject {
     QVERIFY(run.seen);
     QCOMPARE(selected_in_chooser, int16_t{7});
     QVERIFY(f.game->settings() == settings);
-    QCOMPARE(sons->focusWidget(), Child<QWidget>(sons.get(), "Bid"));
+    QCOMPARE(sons->focusWidget(), Control<QWidget>(sons.get(), "Bid"));
   }
 
   void enterInTheChooserChoosesNoSound() {
@@ -331,12 +322,12 @@ class SonsTest : public QObject {
     QString annuler_caption;
     WhenChooserShown(
         [&](Dialogue* chooser) {
-          annuler_caption = Child<QPushButton>(chooser, "Annuler")->text();
+          annuler_caption = Control<QPushButton>(chooser, "Annuler")->text();
           ClickFile(chooser, QStringLiteral("mine.wav"));
-          PressKey(chooser, Qt::Key_Return);
+          Key(chooser, Qt::Key_Return);
         },
         &run);
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
     QVERIFY(run.seen);
     QCOMPARE(annuler_caption, QStringLiteral("No sound"));
     QCOMPARE(f.File(6), std::string());
@@ -348,11 +339,11 @@ class SonsTest : public QObject {
     WhenChooserShown(
         [](Dialogue* chooser) {
           ClickFile(chooser, QStringLiteral("mine.wav"));
-          Child<QPushButton>(chooser, "Ouvrir")->setFocus();
-          PressKey(chooser, Qt::Key_Return);
+          Control<QPushButton>(chooser, "Ouvrir")->setFocus();
+          Key(chooser, Qt::Key_Return);
         },
         &second);
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
     QVERIFY(second.seen);
     QCOMPARE(f.File(6), f.dir.File("mine.wav"));
   }
@@ -373,15 +364,15 @@ class SonsTest : public QObject {
     QString name_after_move;
     WhenChooserShown(
         [&](Dialogue* chooser) {
-          auto* ouvrir = Child<QPushButton>(chooser, "Ouvrir");
-          auto* nom = Child<tavik::Panel3D>(chooser, "NomWave");
+          auto* ouvrir = Control<QPushButton>(chooser, "Ouvrir");
+          auto* nom = Control<tavik::Panel3D>(chooser, "NomWave");
           ouvrir_at_start = ouvrir->isEnabled();
           top_files = FileNames(chooser);
           ClickFile(chooser, QStringLiteral("top.wav"));
           bold_after_click = nom->font().bold();
           ouvrir_after_click = ouvrir->isEnabled();
 
-          auto* tree = Child<QTreeWidget>(chooser, "Dir1");
+          auto* tree = Control<QTreeWidget>(chooser, "Dir1");
           const auto found =
               tree->findItems(QStringLiteral("sub"), Qt::MatchExactly | Qt::MatchRecursive);
           if (found.isEmpty()) return;
@@ -392,12 +383,12 @@ class SonsTest : public QObject {
           ouvrir_after_move = ouvrir->isEnabled();
           // OK is disabled now: a click on it does nothing.
           QTest::mouseClick(ouvrir, Qt::LeftButton);
-          auto* files = Child<QListWidget>(chooser, "File1");
+          auto* files = Control<QListWidget>(chooser, "File1");
           if (files->count() == 0) return;
           DoubleClick(files->viewport(), files->visualItemRect(files->item(0)).center());
         },
         &run);
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
     QVERIFY(run.seen);
     QVERIFY(!ouvrir_at_start);
     QCOMPARE(top_files, QStringList{QStringLiteral("top.wav")});
@@ -435,28 +426,29 @@ class SonsTest : public QObject {
           [&](Dialogue* chooser) {
             // Another drive, then back to the first: a choice, not a move
             // to the drive already shown.
-            auto* drives = Child<QComboBox>(chooser, "Drive1");
+            auto* drives = Control<QComboBox>(chooser, "Drive1");
             drives->setFocus();
             QTest::keyClick(drives, Qt::Key_End);
             QTest::keyClick(drives, Qt::Key_Home);
             drive = drives->currentText();
             shown = chooser->form().model().Dir1;
             ClickFile(chooser, qname);
-            if (way == 0) QTest::mouseClick(Child<QPushButton>(chooser, "Ouvrir"), Qt::LeftButton);
+            if (way == 0)
+              QTest::mouseClick(Control<QPushButton>(chooser, "Ouvrir"), Qt::LeftButton);
             if (way == 1) {
-              auto* list = Child<QListWidget>(chooser, "File1");
+              auto* list = Control<QListWidget>(chooser, "File1");
               const auto items = list->findItems(qname, Qt::MatchExactly);
               if (!items.isEmpty()) {
                 DoubleClick(list->viewport(), list->visualItemRect(items.front()).center());
               }
             }
             if (way == 2) {
-              QTest::mouseClick(Child<QPushButton>(chooser, "PlayFic"), Qt::LeftButton);
+              QTest::mouseClick(Control<QPushButton>(chooser, "PlayFic"), Qt::LeftButton);
               chooser->close();
             }
           },
           &run);
-      QTest::mouseClick(Child<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
       QVERIFY(run.seen);
       QCOMPARE(drive, QStringLiteral("/"));
       QCOMPARE(shown, std::string("/"));
@@ -470,7 +462,7 @@ class SonsTest : public QObject {
     const std::string before = f.SettingsFile();
     auto sons = OpenSons(f);
     QVERIFY(sons);
-    auto* box = Child<QCheckBox>(sons.get(), "ActivationWav");
+    auto* box = Control<QCheckBox>(sons.get(), "ActivationWav");
     const int repaints = f.host.repaints;
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(!box->isChecked());
@@ -478,17 +470,17 @@ class SonsTest : public QObject {
     QVERIFY(f.game->model().Reg[3]);
     QCOMPARE(f.host.repaints, repaints + 1);
     QVERIFY(f.host.indicator_when_drawn);
-    QCOMPARE(Child<QLabel>(sons.get(), "Libell\u00e9(0).text")->text(),
+    QCOMPARE(Control<QLabel>(sons.get(), "Libell\u00e9(0).text")->text(),
              QStringLiteral("Sounds OFF"));
     QCOMPARE(f.SettingsFile(), before);
 
     // Escape and the window manager's close leave the window open.
-    PressKey(sons.get(), Qt::Key_Escape);
+    Key(sons.get(), Qt::Key_Escape);
     sons->close();
     QVERIFY(sons->isVisible());
     QCOMPARE(f.SettingsFile(), before);
 
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
     QVERIFY(!sons->isVisible());
     const auto saved = tavik::LoadSettings(f.dir.path(), f.dir.path(), ',');
     QVERIFY(saved.has_value());
@@ -508,9 +500,9 @@ class SonsTest : public QObject {
 
     QElapsedTimer clock;
     clock.start();
-    auto* play = Child<QPushButton>(sons.get(), "PlayFic");
+    auto* play = Control<QPushButton>(sons.get(), "PlayFic");
     play->setFocus();
-    PressKey(sons.get(), Qt::Key_Return);  // a focused button takes Enter
+    Key(sons.get(), Qt::Key_Return);  // a focused button takes Enter
     QVERIFY2(clock.elapsed() < 500, "the try-out waited for its sound");
     QCOMPARE(player.Mode(), SoundPlayer::kModePlaying);
 
@@ -524,13 +516,13 @@ class SonsTest : public QObject {
           ClickFile(chooser, QStringLiteral("other.wav"));
           QElapsedTimer t;
           t.start();
-          QTest::mouseClick(Child<QPushButton>(chooser, "PlayFic"), Qt::LeftButton);
+          QTest::mouseClick(Control<QPushButton>(chooser, "PlayFic"), Qt::LeftButton);
           try_ms = t.elapsed();
           mode_after_try = player.Mode();
           chooser->close();
         },
         &run);
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
     QVERIFY(run.seen);
     QVERIFY(try_ms >= 0 && try_ms < 500);
     QCOMPARE(mode_after_try, SoundPlayer::kModePlaying);
@@ -539,7 +531,7 @@ class SonsTest : public QObject {
     QCOMPARE(f.host.pauses, 0);
 
     // OK stops the sound and writes the choice.
-    QTest::mouseClick(Child<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
     QCOMPARE(player.Mode(), SoundPlayer::kModeNotOpen);
     const auto saved = tavik::LoadSettings(f.dir.path(), f.dir.path(), ',');
     QVERIFY(saved.has_value());
@@ -558,8 +550,8 @@ class SonsTest : public QObject {
       auto* sons = qobject_cast<Sons*>(QApplication::activeModalWidget());
       if (sons == nullptr) return;
       seen = true;
-      QTest::mouseClick(Child<QCheckBox>(sons, "ActivationWav"), Qt::LeftButton);
-      QTest::mouseClick(Child<QPushButton>(sons, "OK"), Qt::LeftButton);
+      QTest::mouseClick(Control<QCheckBox>(sons, "ActivationWav"), Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(sons, "OK"), Qt::LeftButton);
     });
     answer.start(100);
     // Never hang: a window still open after this is hidden, ending its loop.
@@ -606,10 +598,10 @@ class SonsTest : public QObject {
           caption = sons->windowTitle();
           selected = sons->form().SelectedSoundEvent();
           first_box = FileBox(*sons, 0)->text();
-          QTest::mouseClick(Child<QCheckBox>(sons, "ActivationWav"), Qt::LeftButton);
+          QTest::mouseClick(Control<QCheckBox>(sons, "ActivationWav"), Qt::LeftButton);
           crossed_while_open = crossed->isVisible();
           file_while_open = dir.Read("tavik98.INI");
-          QTest::mouseClick(Child<QPushButton>(sons, "OK"), Qt::LeftButton);
+          QTest::mouseClick(Control<QPushButton>(sons, "OK"), Qt::LeftButton);
         },
         &seen, &window);
     tavik::uitest::Click(

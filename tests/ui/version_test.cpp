@@ -22,20 +22,6 @@ using namespace tavik::uitest;
 
 namespace {
 
-QString Caption(QWidget* window, const QString& name) {
-  auto* panel = Control<Panel3D>(window, name);
-  return panel != nullptr ? panel->caption() : QStringLiteral("<missing %1>").arg(name);
-}
-
-// Chooses French when it goes out of scope if the dialog is still open, so
-// that a failed check never leaves the start-up waiting.
-struct ChooseFrenchAtLast {
-  Version* dialog;
-  ~ChooseFrenchAtLast() {
-    if (dialog->isVisible()) Control<QPushButton>(dialog, QStringLiteral("Choix(0)"))->click();
-  }
-};
-
 struct SeenMessage {
   QString title;
   QString text;
@@ -57,35 +43,27 @@ void AnswerMessage(SeenMessage* seen, bool* shown, QObject* context) {
 
 }  // namespace
 
-class VersionWindowTest : public QObject {
+class VersionWindowTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  // Starts the main window; `act` answers the language dialog if it opens.
-  // Returns whether it opened.
+  // Starts the main window; `act` answers the language dialog if it opens,
+  // which French closes if act left it open, so that a failed check never
+  // leaves the start-up waiting. Returns whether it opened.
   bool StartWithChoice(const std::function<void(Version*)>& act) {
-    bool seen = false;
-    QObject watch;  // stops the watch for the dialog when this returns
-    WhenShown<Version>(
-        [&](Version* dialog) {
-          ChooseFrenchAtLast finally{dialog};
-          act(dialog);
+    return ActOnModal<Version>(
+        [this] {
+          window_ = std::make_unique<Zizadi95>(1, std::make_unique<SilentPlayer>());
+          window_->Load();
         },
-        &seen, &watch);
-    window_ = std::make_unique<Zizadi95>(1, std::make_unique<SilentPlayer>());
-    window_->Load();
-    return seen;
+        act, {"Choix(0)"});
   }
-
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<Zizadi95> window_;
 
  private slots:
   void init() { dir_ = std::make_unique<GameDir>(); }
   void cleanup() {
     tavik::SetWriteFaultHookForTesting(nullptr);
-    window_.reset();
-    dir_.reset();
+    StopGame();
   }
 
   void otherCountriesThenEnglishStoresOneAndWritesOnce() {
