@@ -5,7 +5,9 @@
 // its colour), then the resident memory once idle and the processor time
 // used over three idle seconds, and closes the window. The game starts in a
 // directory of its own with a dictionary of 32 767 words, the most a
-// dictionary holds. Prints every run, the medians and the ratios.
+// dictionary holds. The bare window is also timed after a loading window
+// closed by its 10 ms timer, the least a program that opens one first, as
+// the game does, can take. Prints every run, the medians and the ratios.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@ using tavik::test::XClient;
 
 constexpr const char* kGame = TAVIK_GAME_EXECUTABLE;
 constexpr const char* kBare = TAVIK_BARE_WINDOW;
+constexpr const char* kBareLoading = TAVIK_BARE_WINDOW_LOADING;
 constexpr int kSurfaceX = 3;                // a pixel of the window's own surface in both
 constexpr int kSurfaceY = 133;              // programs: left of the game's displays
 constexpr uint32_t kSurfaceRgb = 0x8080FF;  // &H00FF8080&, the default background
@@ -174,14 +177,17 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  std::vector<Run> game, bare;
+  std::vector<Run> game, bare, loading;
   std::printf("%-6s %4s %12s %12s %12s %12s\n", "", "run", "mapped ms", "painted ms", "RSS MiB",
               "idle CPU ms");
   for (int i = 0; i < runs; ++i) {
     // Taken in turns, so that both see the same machine.
     bare.push_back(Measure(x, kBare, "Bare window", dir));
+    loading.push_back(Measure(x, kBareLoading, "Bare window", dir));
     game.push_back(Measure(x, kGame, "Tavik 98 -  3.0 -", dir));
-    for (const auto& [name, r] : {std::pair{"bare", bare.back()}, std::pair{"game", game.back()}}) {
+    for (const auto& [name, r] :
+         {std::pair{"bare", bare.back()}, std::pair{"+load", loading.back()},
+          std::pair{"game", game.back()}}) {
       std::printf("%-6s %4d %12.1f %12.1f %12.1f %12.1f\n", name, i + 1, r.mapped_ms, r.painted_ms,
                   r.resident_mib, r.idle_cpu_ms);
     }
@@ -200,6 +206,9 @@ int main(int argc, char* argv[]) {
   std::printf("\nmedians over %d runs\n", runs);
   std::printf("  start-up to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f\n",
               game_paint, bare_paint, bare_paint > 0 ? game_paint / bare_paint : 0.0);
+  const double loading_paint = median(loading, &Run::painted_ms);
+  std::printf("  the same after a 10 ms loading window: bare %.1f ms, game/that ratio %.2f\n",
+              loading_paint, loading_paint > 0 ? game_paint / loading_paint : 0.0);
   std::printf("  start-up to mapped:      game %.1f ms, bare window %.1f ms\n",
               median(game, &Run::mapped_ms), median(bare, &Run::mapped_ms));
   std::printf("  resident memory idle:    game %.1f MiB, bare window %.1f MiB, ratio %.2f\n",
