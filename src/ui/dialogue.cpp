@@ -1,7 +1,6 @@
 #include "ui/dialogue.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -193,15 +192,6 @@ void Dialogue::Render() {
   const DialogueModel& m = form_.model();
   setWindowTitle(Q(m.Caption));
   Label1_->setText(Q(m.Label1));
-  // The label ends where NomWave begins: a text wider than the system font
-  // allows there is drawn smaller rather than cut.
-  QFont label_font = SansFont(9.6);
-  const int room = NomWave_->x() - Label1_->x() - 2;
-  while (label_font.pointSizeF() > 6 &&
-         QFontMetrics(label_font).horizontalAdvance(Label1_->text()) > room) {
-    label_font.setPointSizeF(label_font.pointSizeF() - 0.2);
-  }
-  Label1_->setFont(label_font);
   Annuler_->setText(Q(m.Annuler));
   NomWave_->setCaption(Q(m.NomWave));
   NomWave_->setFont(SansFont(9.6, m.NomWaveBold));

@@ -55,8 +55,8 @@ QScrollBar* VerticalBar(QWidget* parent, const char* name, int left, int top, in
 }  // namespace
 
 regles::regles(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
-  SetUpDialogFrame(this,
-                   {.name = "regles", .width = kWidth, .height = kHeight, .black_text = false});
+  // Frames, options and check boxes write in black whatever the desktop.
+  SetUpDialogFrame(this, {"regles", kWidth, kHeight});
   setFont(SansFont(7.8));
   Build();
   Connect();

@@ -36,7 +36,10 @@ Sauve::Sauve(Game& game, int16_t save_prompt_mode, QWidget* parent)
   setWindowTitle(Q(form_.Caption));
 
   Picture1_ = Picture(this, "Picture1", "game_miniature", 240, 240);
+  // A box of its own size, the icon in its top left corner.
   Picture2_ = Picture(this, "Picture2", "disc_drive", 3360, 240);
+  Picture2_->resize(TwipsToPixels(495), TwipsToPixels(495));
+  Picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Message_ = Place(new QLabel(MessageBoxText(Q(form_.Message)), this), QStringLiteral("Message"),
                    2400, 1080, 2535, 855);
   Message_->setFont(SansFont(9.6));

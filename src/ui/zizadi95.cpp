@@ -147,13 +147,17 @@ Panel3D* MakePanel(QWidget* parent, const QString& name, const QRect& geometry,
   return panel;
 }
 
-// A label that only shows text: the panel under it takes the mouse.
+// A label that only shows text, in black whatever the desktop's colours: the
+// panel under it takes the mouse.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
   label->setFont(font);
   label->setAlignment(Qt::AlignCenter);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
@@ -555,8 +559,13 @@ void Zizadi95::BuildBoard() {
       label1_[i] =
           MakeLabel(cell, Indexed("Label1", i), TwipsRect(120, 90, 375, 375), SansFont(18));
     } else {
-      saisie1_[i - kBoardCells] = MakeLabel(cell, Indexed("Saisie1", i - kBoardCells),
-                                            TwipsRect(120, 90, 375, 375), SansFont(18));
+      // An input letter keeps the mouse to itself: a move over it leaves the
+      // command bar as it is, a move over the rest of the cell flattens it.
+      QLabel* letter = MakeLabel(cell, Indexed("Saisie1", i - kBoardCells),
+                                 TwipsRect(120, 90, 375, 375), SansFont(18));
+      letter->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+      letter->setAttribute(Qt::WA_NoMousePropagation);
+      saisie1_[i - kBoardCells] = letter;
     }
     connect(cell, &Panel3D::mouseMoved, this,
             [this] { Dispatch([this] { game_->UnhoverButtons(); }); });

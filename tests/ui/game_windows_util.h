@@ -25,19 +25,14 @@
 #include "engine/game.h"
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
+#include "silent_host.h"
 #include "sound/sound_player.h"
 #include "ui/panel3d.h"
 #include "ui/zizadi95.h"
 
 namespace tavik::uitest {
 
-// Plays nothing: every file fails to open.
-class SilentPlayer : public SoundPlayer {
- public:
-  int Mode() const override { return kModeNotOpen; }
-  void SetFileName(const std::string&) override {}
-  void Command(std::string_view) override {}
-};
+using test::SilentPlayer;
 
 // A fresh directory holding one-word dictionaries of both languages and
 // lengths and cleared score files; it is the working directory for as long

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -277,6 +278,30 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
       QCOMPARE(Control<Panel3D>(d, QStringLiteral("Nc(47)"))->backColor(),
                tavik::ColorFromBgr(0x00400040));
     }));
+  }
+
+  void framesAndChoicesWriteInBlackOnAnyDesktop() {
+    QVERIFY(Start());
+    // A desktop whose text colour is not black.
+    const QPalette desktop = QApplication::palette();
+    QPalette green = desktop;
+    green.setColor(QPalette::WindowText, Qt::darkGreen);
+    QApplication::setPalette(green);
+    QMap<QString, QColor> colours;
+    const char* names[] = {"Fon(0)", "Fon(5)",  "Fon(7)",    "Lettre(1)",
+                           "Bouton", "Bouton3", "Clavier(0)"};
+    const bool opened = OpenSettings([&](regles* d) {
+      for (const char* name : names) {
+        auto* control = Control<QWidget>(d, QLatin1String(name));
+        colours[QLatin1String(name)] =
+            control != nullptr ? control->palette().color(QPalette::WindowText) : QColor();
+      }
+    });
+    QApplication::setPalette(desktop);
+    QVERIFY(opened);
+    for (const char* name : names) {
+      QCOMPARE(colours.value(QLatin1String(name)), QColor(Qt::black));
+    }
   }
 
   void storedValuesOutOfRangeOpenAtTheNearestEnd() {

@@ -144,6 +144,25 @@ class SauveWindowTest : public QObject, private MainWindowTest {
     QVERIFY(!dir_->Exists("tavik98.SA7"));
   }
 
+  void picturesInTheirPlaces() {
+    QVERIFY(Start());
+    QRect miniature, drive;
+    bool seen = false;
+    QObject watch;
+    WhenShown<Sauve>(
+        [&](Sauve* d) {
+          const CloseAtLast finally(d, kClosers);
+          miniature = Control<QLabel>(d, QStringLiteral("Picture1"))->geometry();
+          drive = Control<QLabel>(d, QStringLiteral("Picture2"))->geometry();
+        },
+        &seen, &watch);
+    tavik::ui::ShowSaveWindow(window_->game(), 1, window_.get());
+    QVERIFY(seen);
+    // The miniature is sized to its picture; the drive's box keeps its own size.
+    QCOMPARE(miniature, QRect(tavik::TwipsToPixels(240), tavik::TwipsToPixels(240), 127, 123));
+    QCOMPARE(drive, tavik::TwipsRect(3360, 240, 495, 495));
+  }
+
   void closesOnlyThroughItsButtons_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("button");  // empty: Enter

@@ -348,6 +348,27 @@ class SonsTest : public QObject {
     QCOMPARE(f.File(6), f.dir.File("mine.wav"));
   }
 
+  void chooserLabelKeepsItsSizeInFrench() {
+    Fixture f;
+    f.game->settings().Langage = "0";
+    auto sons = OpenSons(f);
+    QVERIFY(sons);
+    ChooserRun run;
+    QString text;
+    double size = 0;
+    WhenChooserShown(
+        [&](Dialogue* chooser) {
+          auto* label = Control<QLabel>(chooser, "Label1");
+          text = label->text();
+          size = label->font().pointSizeF();
+        },
+        &run);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QVERIFY(run.seen);
+    QCOMPARE(text, QStringLiteral("Fichier :"));
+    QCOMPARE(size, 9.6);
+  }
+
   void chooserFollowsDirectoriesAndMarksTheChosenFile() {
     Fixture f;
     QDir(QString::fromStdString(f.dir.path())).mkdir(QStringLiteral("sub"));

@@ -3,11 +3,13 @@
 // hover, help, the timers, minimizing, and the fatal starts.
 #include "ui/zizadi95.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -524,6 +526,13 @@ class Zizadi95Test : public QObject {
     QVERIFY(raised(1));
     MoveTo(PanelOf(w(), "Relief", 10));
     QVERIFY(none_raised());
+    // A letter of the input row keeps the hover; the rest of its cell
+    // flattens it.
+    MoveTo(Bouton(3));
+    MoveTo(Label("Saisie1", 3));
+    QVERIFY(raised(3));
+    MoveTo(w(), PanelOf(w(), "Relief", 45)->mapTo(w(), QPoint(2, 2)));
+    QVERIFY(none_raised());
     MoveTo(Bouton(5));
     MoveTo(PanelOf(w(), "Roue", 12));
     QVERIFY(none_raised());
@@ -713,6 +722,39 @@ class Zizadi95Test : public QObject {
     send(QEvent::KeyRelease, false, Qt::Key_A, QStringLiteral("a"));
     send(QEvent::KeyRelease, false);
     QCOMPARE(InputRow(), QStringLiteral("EEE"));
+  }
+
+  // A desktop whose text is white (a dark theme): the letters of the board
+  // and of the input row are still drawn in black on their grey cells.
+  void lettersStayBlackOnADarkDesktop() {
+    struct DesktopPalette {
+      QPalette before = QApplication::palette();
+      ~DesktopPalette() { QApplication::setPalette(before); }
+    } desktop;
+    QPalette dark = desktop.before;
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    PrepareDir();
+    Start();
+    Click(Bouton(0));
+    MissAttempt();  // row 0 shows seven Z, none of them marked
+    Type(w(), QStringLiteral("w"));
+    QCOMPARE(BoardRow(0), QStringLiteral("ZZZZZZZ"));
+    QCOMPARE(InputRow(), QStringLiteral("W"));
+
+    // The darkest pixel of a cell: the bevel's shadow is mid-grey, so only
+    // black letters go below it.
+    auto darkest = [this](int cell) {
+      const QImage image = PanelOf(w(), "Relief", cell)->grab().toImage();
+      int least = 255;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          least = std::min(least, image.pixelColor(x, y).lightness());
+        }
+      }
+      return least;
+    };
+    for (int cell : {0, 42}) QVERIFY2(darkest(cell) < 64, qPrintable(QString::number(cell)));
   }
 
   void minimizingDuringAnAttempt() {
