@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "desktop_colours.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 
@@ -107,25 +108,12 @@ class LectureTest : public QObject {
   // A desktop whose text is white (a dark theme): the version and the scale
   // under the bar are still black on the window's grey.
   void textsStayBlackOnADarkDesktop() {
-    struct DesktopPalette {
-      QPalette before = QApplication::palette();
-      ~DesktopPalette() { QApplication::setPalette(before); }
-    } desktop;
-    QPalette dark = desktop.before;
-    dark.setColor(QPalette::WindowText, Qt::white);
-    QApplication::setPalette(dark);
+    const tavik::uitest::DesktopTextColour dark(Qt::white);
     Lecture dialog(nullptr, QRect(0, 0, 500, 450), QStringLiteral("Loading dictionary 7"), nullptr);
     for (const char* name : {"Label1", "Pc(0)", "Pc(1)", "Pc(2)"}) {
       auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
       QVERIFY2(label != nullptr, name);
-      const QImage image = label->grab().toImage();
-      int darkest = 255;
-      for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-          darkest = std::min(darkest, image.pixelColor(x, y).lightness());
-        }
-      }
-      QVERIFY2(darkest < 64, name);
+      QVERIFY2(tavik::uitest::DarkestLightness(label) < 64, name);
     }
   }
 

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "desktop_colours.h"
 #include "game_windows_util.h"
 #include "ui/colors.h"
 #include "ui/panel3d.h"
@@ -282,22 +283,21 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
 
   void framesAndChoicesWriteInBlackOnAnyDesktop() {
     QVERIFY(Start());
-    // A desktop whose text colour is not black.
-    const QPalette desktop = QApplication::palette();
-    QPalette green = desktop;
-    green.setColor(QPalette::WindowText, Qt::darkGreen);
-    QApplication::setPalette(green);
     QMap<QString, QColor> colours;
     const char* names[] = {"Fon(0)", "Fon(5)",  "Fon(7)",    "Lettre(1)",
                            "Bouton", "Bouton3", "Clavier(0)"};
-    const bool opened = OpenSettings([&](regles* d) {
-      for (const char* name : names) {
-        auto* control = Control<QWidget>(d, QLatin1String(name));
-        colours[QLatin1String(name)] =
-            control != nullptr ? control->palette().color(QPalette::WindowText) : QColor();
-      }
-    });
-    QApplication::setPalette(desktop);
+    bool opened = false;
+    {
+      // A desktop whose text colour is not black.
+      const tavik::uitest::DesktopTextColour green(Qt::darkGreen);
+      opened = OpenSettings([&](regles* d) {
+        for (const char* name : names) {
+          auto* control = Control<QWidget>(d, QLatin1String(name));
+          colours[QLatin1String(name)] =
+              control != nullptr ? control->palette().color(QPalette::WindowText) : QColor();
+        }
+      });
+    }
     QVERIFY(opened);
     for (const char* name : names) {
       QCOMPARE(colours.value(QLatin1String(name)), QColor(Qt::black));

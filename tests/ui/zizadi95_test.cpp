@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop_colours.h"
 #include "engine/game.h"
 #include "text/paths.h"
 #include "ui/panel3d.h"
@@ -727,13 +728,7 @@ class Zizadi95Test : public QObject {
   // A desktop whose text is white (a dark theme): the letters of the board
   // and of the input row are still drawn in black on their grey cells.
   void lettersStayBlackOnADarkDesktop() {
-    struct DesktopPalette {
-      QPalette before = QApplication::palette();
-      ~DesktopPalette() { QApplication::setPalette(before); }
-    } desktop;
-    QPalette dark = desktop.before;
-    dark.setColor(QPalette::WindowText, Qt::white);
-    QApplication::setPalette(dark);
+    const tavik::uitest::DesktopTextColour dark(Qt::white);
     PrepareDir();
     Start();
     Click(Bouton(0));
@@ -744,17 +739,10 @@ class Zizadi95Test : public QObject {
 
     // The darkest pixel of a cell: the bevel's shadow is mid-grey, so only
     // black letters go below it.
-    auto darkest = [this](int cell) {
-      const QImage image = PanelOf(w(), "Relief", cell)->grab().toImage();
-      int least = 255;
-      for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-          least = std::min(least, image.pixelColor(x, y).lightness());
-        }
-      }
-      return least;
-    };
-    for (int cell : {0, 42}) QVERIFY2(darkest(cell) < 64, qPrintable(QString::number(cell)));
+    for (int cell : {0, 42}) {
+      QVERIFY2(tavik::uitest::DarkestLightness(PanelOf(w(), "Relief", cell)) < 64,
+               qPrintable(QString::number(cell)));
+    }
   }
 
   void minimizingDuringAnAttempt() {
