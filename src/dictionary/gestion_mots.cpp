@@ -4,20 +4,11 @@
 
 #include "engine/game.h"
 #include "engine/key_tables.h"
+#include "text/letters.h"
 #include "text/paths.h"
 #include "text/text_table.h"
 
 namespace tavik {
-namespace {
-
-bool IsUpper(int c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsLower(int c) {
-  return c >= 'a' && c <= 'z';
-}
-
-}  // namespace
 
 GestionMotsModel::GestionMotsModel(Game& game, Calls calls)
     : game_(game), calls_(std::move(calls)), length_(game.WordLength()) {
@@ -78,7 +69,7 @@ void GestionMotsModel::EmptyCells() {
 }
 
 void GestionMotsModel::ChooseLetter(int letter) {
-  if (!IsUpper(letter) || letter == SelectedLetter) return;
+  if (!IsUpperLetter(letter) || letter == SelectedLetter) return;
   SetSelectedLetter(letter);
 }
 
@@ -96,8 +87,8 @@ void GestionMotsModel::KeyPress(int code) {
       TrackTypedWord();
     } else if (code == kCodeEnter) {
       Beep();
-    } else if (IsUpper(code) || IsLower(code)) {
-      Saisie1[TypedCount].assign(1, static_cast<char>(IsLower(code) ? code - 32 : code));
+    } else if (IsUpperLetter(code) || IsLowerLetter(code)) {
+      Saisie1[TypedCount].assign(1, static_cast<char>(IsLowerLetter(code) ? code - 32 : code));
       ++TypedCount;
       TrackTypedWord();
     }

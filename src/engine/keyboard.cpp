@@ -1,17 +1,8 @@
 // The input row, typed from the keyboard or clicked on the on-screen keys.
 #include "engine/game.h"
+#include "text/letters.h"
 
 namespace tavik {
-namespace {
-
-bool IsUpper(int c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsLower(int c) {
-  return c >= 'a' && c <= 'z';
-}
-
-}  // namespace
 
 void Game::BuildKeyTables() {
   keys_ = MakeKeyTables();
@@ -71,9 +62,9 @@ void Game::OnKeyPress(int code) {
       if (state_.CursorPos == 0) return;
       FlashKey(kCodeBackspace);
       Backspace();
-    } else if (IsUpper(code) || IsLower(code)) {
+    } else if (IsUpperLetter(code) || IsLowerLetter(code)) {
       FlashKey(code);
-      WriteLetter(static_cast<char>(IsLower(code) ? code - 32 : code));
+      WriteLetter(static_cast<char>(IsLowerLetter(code) ? code - 32 : code));
     }
     return;
   }
@@ -164,7 +155,7 @@ void Game::SubmitInputRow(InputSource source) {
 }
 
 void Game::FlashKey(int code) {
-  const int upper = IsLower(code) ? code - 32 : code;
+  const int upper = IsLowerLetter(code) ? code - 32 : code;
   if (upper < 0 || upper > 256) return;
   const int key =
       keys_.KeyOfCode[upper][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];

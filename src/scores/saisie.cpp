@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/key_tables.h"
+#include "text/letters.h"
 
 namespace tavik {
 
@@ -20,8 +21,8 @@ void SaisieModel::Beep() const {
 
 bool SaisieModel::KeyPress(int code) {
   if (!CountKeyPress(game_.state().KeyGuard)) return false;
-  const bool upper = code >= 'A' && code <= 'Z';
-  const bool lower = code >= 'a' && code <= 'z';
+  const bool upper = IsUpperLetter(code);
+  const bool lower = IsLowerLetter(code);
   if (code == kCodeBackspace) {
     if (Typed == 0) {
       Beep();
