@@ -1,6 +1,5 @@
 #include "ui/ajoutmot.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -101,10 +100,6 @@ void AjoutMot::changeEvent(QEvent* event) {
 void AjoutMot::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   OKAY_->setFocus(Qt::OtherFocusReason);
-}
-
-void AjoutMot::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 void AjoutMot::paintEvent(QPaintEvent* event) {

@@ -30,13 +30,12 @@ class AjoutMot : public QDialog {
   // kAddWordYes or kAddWordNo; No until a button closes the window.
   int16_t answer() const { return answer_; }
 
-  // No cancel key: Escape does nothing.
+  // No cancel key: neither Escape nor the close request closes it.
   void reject() override {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -1,7 +1,6 @@
 #include "ui/gestionmots.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -244,10 +243,6 @@ void GestionMots::changeEvent(QEvent* event) {
 void GestionMots::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FocusOkay();
-}
-
-void GestionMots::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 void GestionMots::paintEvent(QPaintEvent* event) {

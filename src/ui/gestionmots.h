@@ -31,14 +31,14 @@ class GestionMots : public QDialog {
   // Beeps given since the window opened.
   int beeps() const { return beeps_; }
 
-  // No cancel key: the manager closes only through Quit.
+  // No cancel key: the manager closes only through Quit, not through Escape
+  // or the close request.
   void reject() override {}
 
  protected:
   // The window sees every key before its controls.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -1,7 +1,6 @@
 #include "ui/saisie.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,10 +56,6 @@ void Saisie::keyPressEvent(QKeyEvent* event) {
 
 void Saisie::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) form_.KeyRelease();
-}
-
-void Saisie::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 std::string AskPlayerName(Game& game, QWidget* parent) {

@@ -2,7 +2,6 @@
 
 #include <qdrawutil.h>
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -144,10 +143,6 @@ void Scores::ClickDelete() {
   }
   Render();
   OK_->setFocus(Qt::OtherFocusReason);
-}
-
-void Scores::closeEvent(QCloseEvent* event) {
-  event->ignore();
 }
 
 void Scores::paintEvent(QPaintEvent* event) {

@@ -57,11 +57,11 @@ class Scores : public QDialog {
 
   const ScoresModel& form() const { return form_; }
 
-  // No cancel key: the window closes through OK.
+  // No cancel key: the window closes through OK, not through Escape or
+  // the close request.
   void reject() override {}
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -122,6 +122,9 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
       // No cancel key: Escape leaves the question open.
       Key(d, Qt::Key_Escape);
       seen.title += d->isVisible() ? QString() : QStringLiteral(" <closed by Escape>");
+      // Nor does the window system's close request close it.
+      d->close();
+      seen.title += d->isVisible() ? QString() : QStringLiteral(" <closed by a close request>");
       Click(Control<QPushButton>(d, QStringLiteral("Annuler")));
     }));
     QCOMPARE(QStringList({seen.title, seen.question, seen.yes, seen.no}), texts);

@@ -298,6 +298,9 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
     QVERIFY(OpenManager([&](GestionMots* d) {
       Key(d, Qt::Key_Escape);
       QVERIFY(d->isVisible());
+      // Nor does the window system's close request: only Quit closes it.
+      d->close();
+      QVERIFY(d->isVisible());
     }));
   }
 };

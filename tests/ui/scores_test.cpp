@@ -242,6 +242,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     QStringList names;
     QStringList dates;
     bool ok_has_focus = false;
+    bool open_after_close_request = false;
     WhenShown<Scores>([&](Scores* d) {
       WhenShown<QMessageBox>([&](QMessageBox* box) {
         question = box->text();
@@ -256,12 +257,16 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
       names = Column(d, 0);
       dates = Column(d, 4);
       ok_has_focus = d->focusWidget() == Control<QPushButton>(d, QStringLiteral("OK"));
+      // Only OK closes the window: the window system's close request does not.
+      d->close();
+      open_after_close_request = d->isVisible();
       Click(Control<QPushButton>(d, QStringLiteral("OK")));
     });
     Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
     QCOMPARE(question, QStringLiteral("Do you want to delete the actual scores ?"));
     QCOMPARE(default_answer, QStringLiteral("No"));
     QVERIFY(ok_has_focus);
+    QVERIFY(open_after_close_request);
     if (!confirm) {
       QCOMPARE(names.first(), QStringLiteral("P0"));
       QCOMPARE(dir_->Read("tavik98.SC7"), before);
