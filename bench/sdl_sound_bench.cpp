@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../tests/sdl/sound_test_util.h"
+#include "sound_test_util.h"
 #include "sdl/sdl_sound_player.h"
 
 namespace tavik {

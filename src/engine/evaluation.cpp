@@ -53,7 +53,7 @@ void Game::SubmitAttempt() {
       word_refused_ = false;
       state_.AddWordResult = host_.AskAddWord();
       model_.Cache.visible = false;
-      if (state_.AddWordResult == 1) {
+      if (state_.AddWordResult == kAddWordNo) {
         AttemptLost();
         return;
       }

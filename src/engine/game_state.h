@@ -7,6 +7,15 @@
 
 namespace tavik {
 
+// SavePromptMode values: the saved-game window asks whether to save, or tells
+// that the saved game is resumed.
+inline constexpr int16_t kSaveQuestion = 1;
+inline constexpr int16_t kSaveNotice = 0;
+
+// The unknown-word window's answers (AddWordResult).
+inline constexpr int16_t kAddWordYes = 0;
+inline constexpr int16_t kAddWordNo = 1;
+
 inline constexpr int kRows = 6;
 inline constexpr int kMaxLetters = 7;
 inline constexpr int kBallLineCount = 12;
@@ -47,8 +56,8 @@ struct GameState {
   int16_t StartSoundPlayed = 0;
   int16_t KeyGuard = 0;
   int16_t RestoreChosen = 0;
-  int16_t SavePromptMode = 0;
-  int16_t AddWordResult = 0;  // 0 the unknown word was added, 1 refused
+  int16_t SavePromptMode = 0;  // kSaveQuestion or kSaveNotice
+  int16_t AddWordResult = 0;   // kAddWordYes: the unknown word was added; kAddWordNo
   int16_t FlashedKey = 0;     // the on-screen key last shown pressed by a typed key
 };
 

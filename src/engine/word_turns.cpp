@@ -11,7 +11,7 @@ void Game::StartNewGame() {
   PlayEventSound(kSoundNewGame);
   RestoreGame();
   if (state_.RestoreChosen == 1) {
-    state_.SavePromptMode = 0;
+    state_.SavePromptMode = kSaveNotice;
     host_.ShowSaveWindow(state_.SavePromptMode);
     state_.RedealGrid = 0;
     StartWord();
@@ -38,7 +38,7 @@ void Game::StartNewGame() {
 void Game::StopGame() {
   if (state_.WordsPlayed >= 1 && model_.Suivant.visible && model_.Suivant.caption == Local(236)) {
     state_.RestoreChosen = 0;
-    state_.SavePromptMode = 1;
+    state_.SavePromptMode = kSaveQuestion;
     state_.RestoreChosen = host_.ShowSaveWindow(state_.SavePromptMode);
     if (state_.RestoreChosen == 1) SaveGame();
     state_.RestoreChosen = 0;

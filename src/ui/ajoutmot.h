@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "dictionary/ajout_mot.h"
+#include "windows/ajoutmot.h"
 
 class QGroupBox;
 class QLabel;

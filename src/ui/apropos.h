@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "engine/apropos_dialog.h"
+#include "windows/apropos.h"
 
 class QFrame;
 class QLabel;

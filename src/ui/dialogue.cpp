@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "sound/sound_settings.h"
+#include "windows/sons.h"
 #include "text/paths.h"
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"

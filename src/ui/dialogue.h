@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "sound/sound_file_chooser.h"
+#include "windows/dialogue.h"
 
 class QComboBox;
 class QLabel;

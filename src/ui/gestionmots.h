@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "dictionary/gestion_mots.h"
+#include "windows/gestionmots.h"
 
 class QGroupBox;
 class QLabel;

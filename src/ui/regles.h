@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-#include "settings/regles_dialog.h"
+#include "windows/regles.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "scores/saisie.h"
+#include "windows/saisie.h"
 
 class QGroupBox;
 class QLabel;

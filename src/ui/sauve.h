@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "scores/sauve_dialog.h"
+#include "windows/sauve.h"
 
 class QLabel;
 class QPushButton;

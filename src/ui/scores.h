@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "scores/scores_window.h"
+#include "windows/scores.h"
 
 class QPushButton;
 

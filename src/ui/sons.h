@@ -9,7 +9,7 @@
 #include <array>
 
 #include "settings/game_settings.h"
-#include "sound/sound_settings.h"
+#include "windows/sons.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "engine/game.h"
-#include "settings/version_dialog.h"
+#include "windows/version.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
 #include "ui/dialogs.h"

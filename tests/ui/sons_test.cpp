@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "../sdl/sound_test_util.h"
+#include "sound_test_util.h"
 #include "engine/game.h"
 #include "game_windows_util.h"
 #include "sdl/sdl_sound_player.h"

@@ -1,7 +1,7 @@
 // The about box's texts follow the interface language.
 #include <gtest/gtest.h>
 
-#include "engine/apropos_dialog.h"
+#include "windows/apropos.h"
 #include "scripted_host.h"
 
 namespace tavik::test {

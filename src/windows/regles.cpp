@@ -1,4 +1,4 @@
-#include "settings/regles_dialog.h"
+#include "windows/regles.h"
 
 #include <algorithm>
 

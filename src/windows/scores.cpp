@@ -1,4 +1,4 @@
-#include "scores/scores_window.h"
+#include "windows/scores.h"
 
 #include "engine/game.h"
 #include "text/numbers.h"

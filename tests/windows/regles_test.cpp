@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_host.h"
-#include "settings/regles_dialog.h"
+#include "windows/regles.h"
 #include "text/codepage.h"
 
 namespace tavik::test {

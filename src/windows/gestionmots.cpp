@@ -1,4 +1,4 @@
-#include "dictionary/gestion_mots.h"
+#include "windows/gestionmots.h"
 
 #include <utility>
 

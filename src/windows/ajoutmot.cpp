@@ -1,4 +1,4 @@
-#include "dictionary/ajout_mot.h"
+#include "windows/ajoutmot.h"
 
 #include "engine/game.h"
 

@@ -1,4 +1,4 @@
-#include "sound/sound_settings.h"
+#include "windows/sons.h"
 
 #include "engine/game.h"
 #include "sound/sound_player.h"

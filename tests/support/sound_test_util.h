@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "../core/test_util.h"
+#include "test_util.h"
 #include "sdl/sdl_sound_player.h"
 
 namespace tavik::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/scripted_host.h"
+#include "scripted_host.h"
 #include "engine/game.h"
 #include "sdl/sdl_sound_player.h"
 #include "sound_test_util.h"

@@ -1,4 +1,4 @@
-#include "scores/sauve_dialog.h"
+#include "windows/sauve.h"
 
 #include "engine/game.h"
 #include "text/text_table.h"

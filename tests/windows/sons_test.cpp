@@ -1,7 +1,7 @@
 // The sound settings window and its file chooser without widgets: texts,
 // selection, the switch and its indicator, try-outs, OK, and the choices of
 // the chooser; then the file-system side of the chooser's lists.
-#include "sound/sound_settings.h"
+#include "windows/sons.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "scripted_host.h"
-#include "sound/sound_file_chooser.h"
+#include "windows/dialogue.h"
 #include "text/file_io.h"
 
 namespace tavik::test {

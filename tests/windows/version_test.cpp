@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_host.h"
-#include "settings/version_dialog.h"
+#include "windows/version.h"
 #include "text/file_io.h"
 
 namespace tavik::test {

@@ -7,15 +7,12 @@
 #include <string>
 
 #include "dictionary/word_list.h"
+#include "engine/game_state.h"
 #include "engine/model.h"
 
 namespace tavik {
 
 class Game;
-
-// Answers the dialog hands back to the attempt evaluation.
-inline constexpr int16_t kAddWordYes = 0;
-inline constexpr int16_t kAddWordNo = 1;
 
 struct AjoutMotModel {
   // Opens on the word of the main window's input row.

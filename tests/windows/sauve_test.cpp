@@ -2,7 +2,7 @@
 // answer its buttons leave in RestoreChosen.
 #include <gtest/gtest.h>
 
-#include "scores/sauve_dialog.h"
+#include "windows/sauve.h"
 #include "scripted_host.h"
 
 namespace tavik::test {

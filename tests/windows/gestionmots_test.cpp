@@ -1,6 +1,6 @@
 // The dictionary manager's logic: letters, typing, tracking in the list,
 // insert and delete modes, and the save on Quit.
-#include "dictionary/gestion_mots.h"
+#include "windows/gestionmots.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/apropos_dialog.h"
+#include "windows/apropos.h"
 
 #include "engine/game.h"
 

@@ -1,6 +1,6 @@
 // The unknown-word question's logic: what it shows and what Yes does to the
 // word list and its file.
-#include "dictionary/ajout_mot.h"
+#include "windows/ajoutmot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The new-score name entry: its key table and the key-held guard.
-#include "scores/saisie.h"
+#include "windows/saisie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sound/sound_file_chooser.h"
+#include "windows/dialogue.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/game.h"
-#include "sound/sound_settings.h"
+#include "windows/sons.h"
 #include "text/codepage.h"
 
 namespace tavik {

@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/game_state.h"
+
 namespace tavik {
 
 class Game;
-
-// SavePromptMode values.
-inline constexpr int16_t kSaveQuestion = 1;
-inline constexpr int16_t kSaveNotice = 0;
 
 struct SauveButton {
   std::string caption;

@@ -1,6 +1,6 @@
 // The scores window's logic: captions, the frame of the new row and the
 // clearing of the table.
-#include "scores/scores_window.h"
+#include "windows/scores.h"
 
 #include <gtest/gtest.h>
 

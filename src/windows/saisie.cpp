@@ -1,4 +1,4 @@
-#include "scores/saisie.h"
+#include "windows/saisie.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "settings/version_dialog.h"
+#include "windows/version.h"
 
 #include <string>
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The layer check on small trees: each planted include must be refused (or
+# accepted) as the layering says.
+set -uo pipefail
+check=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/check_layers.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+# expect EXIT_CODE FILE INCLUDE [SUPPORT_HEADER_INCLUDE]
+expect() {
+  local want=$1 file=$2 inc=$3 nested=${4:-}
+  rm -rf "$work/tree"
+  mkdir -p "$work/tree/$(dirname "$file")" "$work/tree/tests/support"
+  printf '#include <string>\n#include "%s"\n' "$inc" > "$work/tree/$file"
+  [ -z "$nested" ] || printf '#include "%s"\n' "$nested" > "$work/tree/tests/support/$inc"
+  "$check" "$work/tree" > "$work/out" 2>&1
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    echo "FAIL: $file including \"$inc\"${nested:+ (which includes \"$nested\")}: exit $got, expected $want"
+    cat "$work/out"
+    failures=$((failures + 1))
+  fi
+}
+
+expect 1 src/settings/game_settings.cpp engine/game.h
+expect 1 src/text/paths.cpp settings/game_settings.h
+expect 1 src/dictionary/word_list.cpp scores/score_table.h
+expect 1 src/engine/game.h windows/regles.h
+expect 1 src/windows/regles.cpp ui/regles.h
+expect 1 src/sdl/sdl_sound_player.cpp engine/host.h
+expect 1 src/sound/sound_player.h sdl/sdl_library.h
+expect 1 src/engine/game.cpp ../ui/zizadi95.h
+expect 1 tests/settings/settings_test.cpp scripted_host.h engine/game.h
+expect 1 tests/scores/score_table_test.cpp windows/scores.h
+expect 0 src/settings/game_settings.cpp text/file_io.h
+expect 0 src/engine/game.h scores/score_table.h
+expect 0 src/windows/sons.cpp sound/sound_player.h
+expect 0 src/ui/qt_host.cpp sdl/sdl_sound_player.h
+expect 0 src/ui/zizadi95.h windows/regles.h
+expect 0 tests/engine/game_test.cpp scripted_host.h engine/game.h
+expect 0 src/text/codepage.cpp text/codepage.h
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "check_layers_test: every case as expected"
