@@ -33,6 +33,8 @@ usage: make_dictionaries.py [--root DIR] [--npm DIR] [--min-words N]
   --npm DIR             the node_modules folder holding the npm word lists
                         (default: ROOT/usr/local/share/tavik98-dictionary/node_modules)
   --min-words N         fewest words a dictionary may hold (default 1500)
+  --lists DIR           the folder of the blocklists and must-accept lists
+                        (default: the folder of this tool)
   --manifest FILE       also write the packages, versions, licences, sizes
                         and fingerprints of the inputs
   --expect-sources FILE first check the inputs against such a manifest;
@@ -146,10 +148,10 @@ def game_length(w):
     return w is not None and len(w) in (6, 7)
 
 
-def read_list(name):
-    """A committed list of tools/: one word a line, '#' starts a comment."""
+def read_list(directory, name):
+    """A committed word list: one word a line, '#' starts a comment."""
     words = []
-    with open(os.path.join(TOOLS, name), encoding="utf-8") as f:
+    with open(os.path.join(directory, name), encoding="utf-8") as f:
         for line in f:
             w = line.split("#", 1)[0].strip()
             if w:
@@ -367,7 +369,7 @@ def b64(s):
 
 def dictd_entries(index, dict_dz):
     """The entries of a dictd dictionary, each a list of lines, headword first."""
-    body = gzip.decompress(dict_dz)
+    body = gzip.decompress(dict_dz) if dict_dz[:2] == b"\x1f\x8b" else dict_dz
     for line in index.decode("utf-8").splitlines():
         f = line.split("\t")
         if len(f) < 3 or f[0].startswith("00"):
@@ -444,6 +446,7 @@ def main():
     parser.add_argument("--root", default="/")
     parser.add_argument("--npm")
     parser.add_argument("--min-words", type=int, default=1500)
+    parser.add_argument("--lists", default=TOOLS)
     parser.add_argument("--manifest")
     parser.add_argument("--expect-sources")
     parser.add_argument("output")
@@ -494,8 +497,8 @@ def main():
     ok = True
     for lang, words, spelled, code in (("fr", french, french_spelled, "0"),
                                        ("en", english, english_spelled, "1")):
-        blocked = set(read_list(f"dictionary_blocklist_{lang}.txt"))
-        for w in read_list(f"dictionary_must_accept_{lang}.txt"):
+        blocked = set(read_list(args.lists, f"dictionary_blocklist_{lang}.txt"))
+        for w in read_list(args.lists, f"dictionary_must_accept_{lang}.txt"):
             if w not in spelled:
                 print(f"{w}: must be accepted but no word list spells it", file=sys.stderr)
                 ok = False
