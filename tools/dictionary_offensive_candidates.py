@@ -12,7 +12,6 @@ usage: dictionary_offensive_candidates.py [--npm DIR] DICTIONARY_DIR
   Prints "<file> <WORD> <reasons>" lines, one per flagged word.
 """
 import argparse
-import json
 import os
 import re
 import sys
