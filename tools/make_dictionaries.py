@@ -304,14 +304,22 @@ def french_words(src):
 
     base_forms = {}  # folded form -> set of folded lemmas
     names = set()  # folded proper nouns: JULIEN, MACRON, NEWTON
+    plurals = set()  # forms that are also plurals (LIMITES, TOUTES)
+    singulars = set()  # nouns and adjectives singular or invariable (RELAIS)
     for flexion, lemma, tags in lexicon.select():
         if ":M" in tags:
             names.add(fold(flexion.lower()))
         w = fold(flexion)
         if not game_length(w) or w not in spelled:
             continue
+        if re.search(r":p(?::|/|$)", tags) and ":B" not in tags:
+            plurals.add(w)
+        if re.search(r":[NA]", tags) and (re.search(r":s(?::|/|$)", tags) or flexion == lemma):
+            singulars.add(w)
         if base_form(flexion, lemma, tags):
             base_forms.setdefault(w, set()).add(fold(lemma) or w)
+    for w in plurals - singulars:
+        base_forms.pop(w, None)
 
     # Signs of common use: a headword of a French-to-other dictionary, a
     # translation in an other-to-French one, a frequent word, a thesaurus
@@ -366,7 +374,8 @@ def base_form(flexion, lemma, tags):
         return ":Y" in tags
     if ":N" in tags and (re.search(r":[si](?::|$)", tags) or flexion == lemma):
         return True  # singular, invariable, or used only in the plural
-    if ":A" in tags and re.search(r":[me]:[si]", tags):
+    if ":A" in tags and (re.search(r":[me]:s", tags) or
+                         re.search(r":[me]:i", tags) and flexion == lemma):
         return True
     return bool(re.search(r":[WRJCDOBG]", tags)) and flexion == lemma
 
