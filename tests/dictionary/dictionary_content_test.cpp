@@ -19,7 +19,7 @@ namespace {
 constexpr int kFewestWords = 1500;
 
 struct Language {
-  const char* code;  // the dictionary file's language digit
+  const char* code;   // the dictionary file's language digit
   const char* lists;  // the suffix of the committed word lists of tools/
 };
 constexpr Language kLanguages[] = {{"0", "fr"}, {"1", "en"}};
@@ -113,8 +113,8 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
     std::vector<std::string> present;  // the words of their own beside them
   } cases[] = {
       {{"1", "en"},
-       {"FOUGHT", "KNIVES", "STOLEN", "BETOOK", "SANEST", "SADDER", "CHASTER", "OXYMORA",
-        "JOYRODE", "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED"},
+       {"FOUGHT", "KNIVES", "STOLEN", "BETOOK", "SANEST", "SADDER", "CHASTER", "OXYMORA", "JOYRODE",
+        "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED"},
        {"MORNING", "EVENING", "WEDDING", "CLOTHES", "SPECIES", "EXCITED", "MARRIED", "BASKET"}},
       {{"0", "fr"},
        {"ZYTHUM", "REZZOU", "BICHOF", "UREIDE", "ECCEITE", "JABLOIR", "MELAENA", "WURMIEN",

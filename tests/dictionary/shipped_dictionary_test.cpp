@@ -135,8 +135,9 @@ class DictionaryGenerator : public ::testing::Test {
     // lemma, part of speech, synsets, pointers, senses, tagged senses, offset
     Write(wordnet + "index.noun", "  1 licence text\nmorning n 1 0 1 1 00000001\n");
     Write(wordnet + "index.verb", "");
-    Write(wordnet + "index.adj", "excited a 1 0 1 3 00000002\nlooted a 1 0 1 1 00000003\n"
-                                 "sad a 1 0 1 5 00000004\n");
+    Write(wordnet + "index.adj",
+          "excited a 1 0 1 3 00000002\nlooted a 1 0 1 1 00000003\n"
+          "sad a 1 0 1 5 00000004\n");
     Write(wordnet + "index.adv", "");
     Write(wordnet + "noun.exc", "knives knife\n");
     Write(wordnet + "verb.exc", "fought fight\n");
@@ -236,8 +237,7 @@ TEST_F(DictionaryGenerator, RefusesMissingListsUnknownEverydayWordsAndTooFewWord
 
   Write("lists/dictionary_must_accept_en.txt", "SELFIE\nQWERTY\n");
   EXPECT_EQ(RunGenerator(Args("--min-words 1"), out_, &output), 1);
-  EXPECT_NE(output.find("QWERTY: must be accepted but no word list spells it"),
-            std::string::npos)
+  EXPECT_NE(output.find("QWERTY: must be accepted but no word list spells it"), std::string::npos)
       << output;
 }
 
