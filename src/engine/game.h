@@ -26,6 +26,13 @@ enum class InputSource { kKeyboard, kMouse };
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 
+// The score coefficient of the difficulty choices: the letters shown at the
+// start of a word (option_val 0, 1 or 2), shown at random places (aleatoire
+// 1), the word check (mot_existant 1) and the seconds of an attempt. An
+// interval that is no positive number gives no time factor.
+float ScoreCoefficient(double option_val, double aleatoire, double mot_existant,
+                       double interval_seconds);
+
 class Game {
  public:
   Game(Host& host, uint32_t seed);

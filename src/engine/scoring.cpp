@@ -18,14 +18,22 @@ float StartingHelpFactor(double option_val, double aleatoire) {
 
 }  // namespace
 
-void Game::ComputeScoreCoefficient() {
-  float coefficient = 1.0f;
-  coefficient *= StartingHelpFactor(NumberOf(settings_.OptionVal), NumberOf(settings_.Aleatoire));
-  if (NumberOf(settings_.MotExistant) == 1) coefficient *= 2.0f;
+float ScoreCoefficient(double option_val, double aleatoire, double mot_existant,
+                       double interval_seconds) {
+  float coefficient = StartingHelpFactor(option_val, aleatoire);
+  if (mot_existant == 1) coefficient *= 2.0f;
   // An interval that is no positive number (a hand-edited saved game) gives
   // no time factor rather than a division by zero.
-  const double interval = NumberOf(settings_.IntervalTemps);
-  if (interval > 0) coefficient = coefficient * 30.0f / static_cast<float>(interval);
+  if (interval_seconds > 0) {
+    coefficient = coefficient * 30.0f / static_cast<float>(interval_seconds);
+  }
+  return coefficient;
+}
+
+void Game::ComputeScoreCoefficient() {
+  const float coefficient =
+      ScoreCoefficient(NumberOf(settings_.OptionVal), NumberOf(settings_.Aleatoire),
+                       NumberOf(settings_.MotExistant), NumberOf(settings_.IntervalTemps));
   state_.Coefficient = coefficient;
   settings_.Poidscore = FormatTwoDecimals(coefficient, host_.DecimalSeparator());
   model_.VisuPoids.caption = "X " + settings_.Poidscore;

@@ -12,9 +12,7 @@ std::string CurrentRepertoire() {
     if (buf.size() > (1u << 20)) return ".";
     buf.resize(buf.size() * 2);
   }
-  std::string dir(buf.data());
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir;
+  return buf.data();
 }
 
 std::string DataPath(std::string_view repertoire, std::string_view name) {

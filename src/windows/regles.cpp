@@ -131,18 +131,7 @@ void ReglesDialog::ClickNc(int index) {
 }
 
 void ReglesDialog::ComputeDialogCoefficient() {
-  float c = 1.0f;
-  if (Lettre == 0) {
-    c *= 2.0f;
-  } else if (Lettre == 1 && Bouton) {
-    c *= 1.75f;
-  } else if (Lettre == 1) {
-    c *= 1.5f;
-  } else if (Lettre == 2 && Bouton) {
-    c *= 1.25f;
-  }
-  if (Bouton2) c *= 2.0f;
-  c = c * 30.0f / static_cast<float>(Scrolling);
+  const float c = ScoreCoefficient(Lettre, Bouton ? 1 : 0, Bouton2 ? 1 : 0, Scrolling);
   Coefficient = c;
   const std::string text = FormatTwoDecimals(c, game_.host().DecimalSeparator());
   AffPoids = game_.Local(326) + " " + text;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "scripted_host.h"
-#include "text/numbers.h"
 
 namespace tavik::test {
 namespace {
@@ -17,16 +16,26 @@ class EngineBallGridTest : public EngineTest {
     for (int i = 0; i < kBallCells; ++i) n += s().Balls[i];
     return n;
   }
-  // Seeds the generator so that the next draw of DrawBall gives `wanted`
-  // (a cell, or 25 to 30 for the black ball) on the current grid.
+  static constexpr int kBlack = -1;
+  // Seeds the generator so that the next DrawBall gives `wanted` (a cell, or
+  // kBlack) on the current grid. The seeds are tried on a second game over
+  // the same files, so the draw tried is the game's own.
   void SeedNextDraw(int wanted) {
+    ScriptedHost probe_host;
+    probe_host.directory = dir.path();
+    Game probe(probe_host, 1);
+    probe.OnLoad();
+    probe.OnActivate();
     for (uint32_t seed = 1; seed < 100000; ++seed) {
-      Random r(seed);
-      int d;
-      do {
-        d = static_cast<int>(RoundHalfEven(r.Uniform() * 30));
-      } while (s().Balls[d] == 1);
-      if (d == wanted) {
+      probe.state().Balls = s().Balls;
+      probe.model().BouleNoire.visible = false;
+      probe.random().Seed(seed);
+      probe.DrawBall();
+      int drawn = kBlack;
+      for (int c = 0; c < kBallCells && !probe.model().BouleNoire.visible; ++c) {
+        if (probe.state().Balls[c] != s().Balls[c]) drawn = c;
+      }
+      if (drawn == wanted) {
         g().random().Seed(seed);
         return;
       }
@@ -44,24 +53,14 @@ class EngineBallGridTest : public EngineTest {
 
 TEST_F(EngineBallGridTest, DealGivesSixBallsAndNeverAFullLine) {
   Load();
-  // The same draws, replayed apart, tell which seeds give a full line at the
-  // first deal: the test must meet some of them.
+  // Six balls placed one by one from the same seed tell which seeds give a
+  // full line at the first deal: the test must meet some of them.
   int seeds_with_a_full_first_deal = 0;
   for (uint32_t seed = 1; seed <= 5000; ++seed) {
-    Random replay(seed);
-    std::array<int, 25> cells{};
-    for (int placed = 0; placed < 6;) {
-      const int c = static_cast<int>(RoundHalfEven(replay.Uniform() * 24));
-      if (!cells[c]) {
-        cells[c] = 1;
-        ++placed;
-      }
-    }
-    for (int line = 1; line <= 12; ++line) {
-      int count = 0;
-      for (int n = 1; n <= 5; ++n) count += cells[s().BallLines[n][line]];
-      if (count == 5) ++seeds_with_a_full_first_deal;
-    }
+    g().random().Seed(seed);
+    g().ClearBallGrid();
+    for (int i = 0; i < 6; ++i) g().PlaceRandomBall();
+    if (g().FirstFullLine() != 0) ++seeds_with_a_full_first_deal;
 
     g().random().Seed(seed);
     g().DealBallGrid();
@@ -210,6 +209,51 @@ TEST_F(EngineBallGridTest, OnlyTheFirstFullLineEarnsTheBonus) {
   EXPECT_EQ(host.Count("Quibo"), 1);
   for (int c : {0, 1, 2, 3, 4}) EXPECT_EQ(m().RoueIco[c].picture, BallPicture::kGreen);
   for (int c : {7, 12, 17, 22}) EXPECT_EQ(m().RoueIco[c].picture, BallPicture::kYellow);
+}
+
+// The twelve lines of the grid, counted out on the 5 x 5 cells: five rows,
+// five columns, the diagonal from the top-left corner and the rising one from
+// the bottom-left corner. Each earns the bonus alone; one ball short, none.
+TEST_F(EngineBallGridTest, EveryLineOfTheGridEarnsTheBonusAndOnlyWhenFull) {
+  struct Line {
+    std::string name;
+    std::array<int, 5> cells;
+  };
+  std::vector<Line> lines;
+  for (int r = 0; r < 5; ++r) {
+    lines.push_back({"row " + std::to_string(r + 1), {5 * r, 5 * r + 1, 5 * r + 2, 5 * r + 3, 5 * r + 4}});
+  }
+  for (int c = 0; c < 5; ++c) {
+    lines.push_back({"column " + std::to_string(c + 1), {c, c + 5, c + 10, c + 15, c + 20}});
+  }
+  lines.push_back({"falling diagonal", {0, 6, 12, 18, 24}});
+  lines.push_back({"rising diagonal", {20, 16, 12, 8, 4}});
+  Load();
+  NewGameWith("BALLONS");
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.name);
+    SetGrid({line.cells[0], line.cells[1], line.cells[2], line.cells[3], line.cells[4]});
+    m().Score.caption = "100";
+    s().LineBonuses = 0;
+    s().RedealGrid = 0;
+    host.log.clear();
+    g().CheckLines();
+    EXPECT_EQ(m().Score.caption, "600");
+    EXPECT_EQ(s().LineBonuses, 1);
+    EXPECT_EQ(s().RedealGrid, 1);
+    EXPECT_EQ(host.Count("Quibo"), 1);
+    for (int c : line.cells) EXPECT_EQ(m().RoueIco[c].picture, BallPicture::kGreen) << c;
+
+    for (int missing = 0; missing < 5; ++missing) {
+      g().ClearBallGrid();
+      for (int n = 0; n < 5; ++n) {
+        if (n != missing) s().Balls[line.cells[n]] = 1;
+      }
+      m().Score.caption = "100";
+      g().CheckLines();
+      EXPECT_EQ(m().Score.caption, "100") << "without cell " << line.cells[missing];
+    }
+  }
 }
 
 TEST_F(EngineBallGridTest, FoundWordCompletingALineGetsTheBonusAndANewGridNextWord) {

@@ -1,6 +1,9 @@
 // Marking a submitted attempt, the word check and what follows a mark.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "scripted_host.h"
 #include "text/text_table.h"
 
@@ -96,6 +99,39 @@ TEST_F(EngineEvaluationTest, KnownWordPassesTheCheckAndClearsTheMessage) {
   EXPECT_EQ(host.Count("AjoutMot"), 0);
   EXPECT_EQ(m().Alerteur.caption, "");
   EXPECT_EQ(Markers(0), "-W--WWW");
+}
+
+// The word check at both lengths: the list's first and last words and one
+// between are known; a word missing from the list is not. Six-letter words
+// are held with a trailing space the typed word lacks.
+TEST_F(EngineEvaluationTest, WordCheckKnowsTheListsWordsAtBothLengths) {
+  struct Case {
+    const char* nombre;
+    const char* hidden;
+    std::vector<std::string> known;
+    const char* unknown;
+  };
+  const Case cases[] = {
+      {"7", "CAMIONS", {"ABRICOT", "DOMAINE", "HORLOGE"}, "BALLONZ"},
+      {"6", "CERISE ", {"BALLON", "FLEURS", "OLIVES"}, "BALLOT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nombre);
+    initial.Nombre = c.nombre;
+    initial.MotExistant = "1";
+    host.log.clear();
+    Load();
+    NewGameWith(c.hidden);
+    for (size_t i = 0; i < c.known.size(); ++i) {
+      Submit(c.known[i]);
+      EXPECT_EQ(host.Count("AjoutMot"), 0) << c.known[i];
+      EXPECT_EQ(Row(static_cast<int>(i)), c.known[i]);
+    }
+    host.add_word_answers = {1};
+    Submit(c.unknown);
+    EXPECT_EQ(host.Count("AjoutMot"), 1);
+    EXPECT_EQ(m().Alerteur.caption, "Word unknown !");
+  }
 }
 
 TEST_F(EngineEvaluationTest, RefusedUnknownWordLosesTheAttemptUnmarked) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "scores/saved_game.h"
 #include "scripted_host.h"
@@ -269,6 +271,45 @@ TEST_F(EngineGameTest, StopBetweenWordsSavesAndNewGameResumesOnce) {
   EXPECT_EQ(s().WordsPlayed, 0);
 }
 
+// The saved game is read by a later start of the game, not by the game that
+// wrote it: its bonus count reaches the score table at the end of the game,
+// and the logo shows at once how far its score would rank.
+TEST_F(EngineGameTest, SavedGameResumesInALaterStartWithItsBonusesAndRank) {
+  table_scores = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+  Load();
+  g().RunCommand(0);
+  Find();
+  m().Score.caption = "650";
+  s().LineBonuses = 2;
+  host.save_answers = {1};
+  g().RunCommand(0);
+  ASSERT_TRUE(FileExists(dir.File("tavik98.SA7")));
+
+  host.log.clear();
+  Load(2, /*write_files=*/false);
+  g().RunCommand(0);
+  EXPECT_EQ(host.Count("Sauve:notice"), 1);
+  EXPECT_EQ(m().Score.caption, "650");
+  EXPECT_EQ(s().LineBonuses, 2);
+  // 650 would come fifth, below 700: the logo lights three squares.
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(m().Fond[k], k < 3 ? LogoLook::kRedSquare : LogoLook::kGreenCircle) << k;
+  }
+
+  for (int word = 0; word < 3; ++word) {
+    if (word > 0) g().OnSuivantClick();
+    Miss();
+  }
+  ASSERT_EQ(host.Count("Saisie"), 1);
+  const auto table = LoadScoreTable(dir.File("tavik98.SC7"));
+  ASSERT_TRUE(table);
+  const ScoreEntry& entry = table->rows[std::stoi(m().NouvScore) - 1];
+  EXPECT_EQ(entry.name, "ABC");
+  EXPECT_EQ(entry.score, m().Score.caption);
+  EXPECT_EQ(entry.words, "1");
+  EXPECT_EQ(entry.bonuses, "2");
+}
+
 TEST_F(EngineGameTest, NoToTheSaveQuestionSavesNothing) {
   Load();
   g().RunCommand(0);
@@ -409,6 +450,37 @@ TEST_F(EngineGameTest, NewScoreTakesItsRankAndShiftsTheRowsBelow) {
       EXPECT_EQ(table->rows[row].name, "P" + std::to_string(old_row)) << "row " << row;
     }
   }
+}
+
+TEST_F(EngineGameTest, FailedScoreWriteAtTheEndOfAGameIsReported) {
+  Load();
+  const std::string before = ReadBytes(dir.File("tavik98.SC7"));
+  s().WordsPlayed = 4;
+  m().Score.caption = "10";
+  struct FullDisk {
+    FullDisk() { SetWriteFaultHookForTesting([](size_t) { return false; }); }
+    ~FullDisk() { SetWriteFaultHookForTesting({}); }
+  } full_disk;
+  g().RecordNewScore();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, JoinLines("Write failure !", "Please re-initialize the game."));
+  EXPECT_EQ(host.messages[0].style, kStyleStop);
+  EXPECT_EQ(ReadBytes(dir.File("tavik98.SC7")), before);
+  // The table is still shown, with the new score in it.
+  EXPECT_EQ(host.log.back(), "Scores:1");
+  EXPECT_EQ(g().score_table().rows[0].score, "10");
+}
+
+// Every word of the list can be the hidden word, the first and the last too.
+TEST_F(EngineGameTest, EveryWordOfTheListCanBeDrawn) {
+  Load();
+  std::map<std::string, int> drawn;
+  for (int i = 0; i < 400; ++i) {
+    g().StartWord();
+    ++drawn[m().Mot1];
+  }
+  for (const std::string& word : words7) EXPECT_GT(drawn[word], 20) << word;
+  EXPECT_EQ(drawn.size(), words7.size());
 }
 
 TEST_F(EngineGameTest, MissingScoreFileAtTheEndOfAGameIsFatal) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "scripted_host.h"
 
@@ -203,6 +204,45 @@ TEST_F(EngineKeyboardTest, TypedLettersFlashTheirKeyInTheLayout) {
     g().RunCommand(0);
     Type(std::string(1, c.letter));
     EXPECT_EQ(s().FlashedKey, c.key) << c.layout << " " << c.letter;
+  }
+}
+
+// Every letter key of both layouts, row by row as the player sees them
+// (keys 1 to 10, 11 to 20, 21 to 27; a space for the key a layout hides):
+// its caption, the letter a click on it writes, and the key a typed letter
+// flashes.
+TEST_F(EngineKeyboardTest, EveryLetterKeyOfBothLayouts) {
+  struct Case {
+    const char* layout;
+    const char* rows[3];
+  };
+  const Case cases[] = {
+      {"0", {"AZERTYUIOP", "QSDFGHJKLM", "WXCVBN "}},
+      {"1", {"QWERTYUIOP", "ASDFGHJKL ", "ZXCVBNM"}},
+  };
+  for (const Case& c : cases) {
+    initial.Typeclavier = c.layout;
+    Load();
+    g().RunCommand(0);
+    const std::string keys = std::string(c.rows[0]) + c.rows[1] + c.rows[2];
+    ASSERT_EQ(keys.size(), 27u);
+    for (int key = 1; key <= 27; ++key) {
+      const char letter = keys[key - 1];
+      SCOPED_TRACE(std::string(c.layout) + " key " + std::to_string(key));
+      EXPECT_EQ(m().Key[key].visible, letter != ' ');
+      Click(key);
+      if (letter == ' ') {
+        EXPECT_EQ(InputRow(), "_______");
+        continue;
+      }
+      EXPECT_EQ(m().Key[key].caption, std::string(1, letter));
+      EXPECT_EQ(InputRow(), std::string(1, letter) + "______");
+      Press(kCodeBackspace);
+      Type(std::string(1, static_cast<char>(letter + 32)));
+      EXPECT_EQ(s().FlashedKey, key);
+      EXPECT_EQ(InputRow(), std::string(1, letter) + "______");
+      Press(kCodeBackspace);
+    }
   }
 }
 

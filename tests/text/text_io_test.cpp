@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,7 @@ TEST(Numbers, FormatsTwoDecimalsWithTheSeparator) {
 TEST(Paths, JoinWithOneSeparator) {
   EXPECT_EQ(DataPath("/home/ana/jeu", "tavik98.INI"), "/home/ana/jeu/tavik98.INI");
   EXPECT_EQ(DataPath("/", "tavik98.INI"), "/tavik98.INI");
+  EXPECT_EQ(DataPath("/home/ana/jeu/", "tavik98.INI"), "/home/ana/jeu/tavik98.INI");
   EXPECT_EQ(DictionaryFileName("0", 6), "tavik98.da6");
   EXPECT_EQ(DictionaryFileName("0", 7), "tavik98.da7");
   EXPECT_EQ(DictionaryFileName("1", 6), "tavik98.dk6");
@@ -122,10 +124,19 @@ TEST(Paths, JoinWithOneSeparator) {
   EXPECT_EQ(WordLengthOf("x"), 7);
 }
 
-TEST(Paths, CurrentRepertoireHasNoTrailingSlash) {
-  const std::string dir = CurrentRepertoire();
-  ASSERT_FALSE(dir.empty());
-  EXPECT_TRUE(dir == "/" || dir.back() != '/');
+// The directory the game was started in, the root included; files are
+// joined to it with one slash.
+TEST(Paths, CurrentRepertoireIsTheWorkingDirectory) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  test::TempDir dir;
+  const std::string real = std::filesystem::canonical(dir.path()).string();
+  for (const std::string& where : {real, std::string("/")}) {
+    std::filesystem::current_path(where);
+    EXPECT_EQ(CurrentRepertoire(), where);
+    EXPECT_EQ(DataPath(CurrentRepertoire(), "tavik98.INI"),
+              (where == "/" ? "" : where) + "/tavik98.INI");
+  }
+  std::filesystem::current_path(before);
 }
 
 class AtomicWrite : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The 3-D panel drawn and clicked on a real X server.
 #include "ui/panel3d.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +114,10 @@ class Panel3DTest : public QObject {
     QTest::newRow("0") << 0 << 0;
     QTest::newRow("50") << 50 << 45;
     QTest::newRow("100") << 100 << 90;
+    // 0.9, 13.5 and 89.1 pixels: the nearest whole pixel, a half up.
+    QTest::newRow("1 rounds up to a pixel") << 1 << 1;
+    QTest::newRow("15 rounds its half pixel up") << 15 << 14;
+    QTest::newRow("99 rounds down") << 99 << 89;
     QTest::newRow("above 100 shows full") << 130 << 90;
     QTest::newRow("negative shows nothing") << -5 << 0;
   }
@@ -274,8 +279,13 @@ class Panel3DTest : public QObject {
   }
 
   void mouseMoveWithoutButton() {
-    // The hover of the command bar follows bare moves.
+    // The hover of the command bar follows bare moves. The pointer is first
+    // put on another point of the panel: a move to where the pointer already
+    // is (left there by an earlier run on this X server) reports nothing.
     ShowPanel(40, 30);
+    const QPoint elsewhere = panel_->mapToGlobal(QPoint(30, 20));
+    QCursor::setPos(elsewhere);
+    QTRY_COMPARE(QCursor::pos(), elsewhere);
     QSignalSpy moves(panel_.get(), &Panel3D::mouseMoved);
     QTest::mouseMove(panel_.get(), QPoint(12, 7));
     QTRY_VERIFY(!moves.isEmpty());

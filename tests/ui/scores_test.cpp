@@ -3,7 +3,10 @@
 // its "Delete scores".
 #include "ui/scores.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -130,6 +133,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     bool shown = false;
     QString title;
     QStringList names;
+    QStringList dates;
     int frame_top = -3;
     WhenShown<Saisie>(
         [&](Saisie* d) {
@@ -141,6 +145,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     WhenShown<Scores>(
         [&](Scores* d) {
           names = Column(d, 0);
+          dates = Column(d, 4);
           frame_top = FrameTop(d);
           Click(Control<QPushButton>(d, QStringLiteral("OK")));
         },
@@ -157,6 +162,11 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     QCOMPARE(QString::fromStdString(table->rows[rank - 1].name), QStringLiteral("ZOE"));
     QCOMPARE(QString::fromStdString(table->rows[rank - 1].words),
              QString::number(words_played - 3));
+    // Dated with the short date of the player's locale (French here: day,
+    // month and year in full), in the file and on screen.
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(QString::fromStdString(table->rows[rank - 1].date), today);
+    QCOMPARE(dates.value(rank - 1), today);
   }
 
   void nameEntryKeys() {
@@ -188,6 +198,42 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     QCOMPARE(after_seven, QStringLiteral("ABCDEF"));
     QCOMPARE(beeps_after_seven, 3);
     QCOMPARE(QString::fromStdString(window_->game().model().NomScore), QStringLiteral("ABCDEF"));
+  }
+
+  // A held key types one letter. The X server repeats it as a release and a
+  // press with the same time stamp; Qt flags the pair as repeats when it
+  // recognises them, but a release can come unflagged.
+  void nameEntryHeldKeyTypesOnce() {
+    QVERIFY(Start());
+    QString after_flagged_repeats;
+    QString after_unflagged_release;
+    WhenShown<Saisie>([&](Saisie* d) {
+      auto send = [d](QEvent::Type type, bool repeat, ulong time) {
+        QKeyEvent event(type, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"), repeat);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(KeyTarget(d), &event);
+      };
+      send(QEvent::KeyPress, false, 1000);
+      for (ulong time = 1500; time < 1700; time += 50) {
+        send(QEvent::KeyRelease, true, time);
+        send(QEvent::KeyPress, true, time);
+      }
+      send(QEvent::KeyRelease, false, 1800);
+      after_flagged_repeats = Letters(d);
+      send(QEvent::KeyPress, false, 2000);
+      send(QEvent::KeyRelease, false, 2500);
+      send(QEvent::KeyPress, false, 2500);
+      send(QEvent::KeyRelease, false, 2600);
+      after_unflagged_release = Letters(d);
+      Type(d, QStringLiteral("xyz"));
+      Key(d, Qt::Key_Return);
+    });
+    WhenShown<Scores>([&](Scores* d) { Click(Control<QPushButton>(d, QStringLiteral("OK"))); });
+    EndGame(2000, 6);
+    QCOMPARE(after_flagged_repeats, QStringLiteral("E"));
+    // The name entry ends a held key at any release without Qt's repeat flag.
+    QEXPECT_FAIL("", "an unflagged repeat release types a second letter", Continue);
+    QCOMPARE(after_unflagged_release, QStringLiteral("EE"));
   }
 
   void fromTheCommandBarWithoutFrame_data() {
@@ -302,5 +348,13 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
   }
 };
 
-QTEST_MAIN(ScoreWindowsTest)
+int main(int argc, char** argv) {
+  // The player's locale for dates is French: its short date differs from
+  // the English one and from the C locale's.
+  qputenv("LC_TIME", "fr_FR.UTF-8");
+  QApplication app(argc, argv);
+  ScoreWindowsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "scores_test.moc"

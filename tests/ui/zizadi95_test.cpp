@@ -248,12 +248,21 @@ class Zizadi95Test : public QObject {
     QTest::addColumn<bool>("key20Shown");
     QTest::addColumn<bool>("key27Shown");
     QTest::addColumn<QString>("screenshot");
+    // Keys 1 to 27, three rows as the player sees them; a space for the key
+    // the layout hides.
+    QTest::addColumn<QString>("keys");
     QTest::newRow("AZERTY") << "0"
                             << "A"
-                            << "Q" << true << false << "zizadi95_azerty.png";
+                            << "Q" << true << false << "zizadi95_azerty.png"
+                            << "AZERTYUIOP"
+                               "QSDFGHJKLM"
+                               "WXCVBN ";
     QTest::newRow("QWERTY") << "1"
                             << "Q"
-                            << "A" << false << true << "zizadi95_qwerty.png";
+                            << "A" << false << true << "zizadi95_qwerty.png"
+                            << "QWERTYUIOP"
+                               "ASDFGHJKL "
+                               "ZXCVBNM";
   }
   void keyboardLayouts() {
     QFETCH(QString, typeclavier);
@@ -262,8 +271,16 @@ class Zizadi95Test : public QObject {
     QFETCH(bool, key20Shown);
     QFETCH(bool, key27Shown);
     QFETCH(QString, screenshot);
+    QFETCH(QString, keys);
     PrepareDir([&](tavik::GameSettings& s) { s.Typeclavier = typeclavier.toStdString(); });
     Start();
+
+    QCOMPARE(keys.size(), 27);
+    for (int k = 1; k <= 27; ++k) {
+      const QChar letter = keys.at(k - 1);
+      QCOMPARE(KeyPanel(k)->isVisible(), letter != QLatin1Char(' '));
+      if (letter != QLatin1Char(' ')) QCOMPARE(KeyPanel(k)->caption(), QString(letter));
+    }
 
     QCOMPARE(KeyPanel(1)->caption(), key1);
     QCOMPARE(KeyPanel(11)->caption(), key11);
@@ -289,6 +306,42 @@ class Zizadi95Test : public QObject {
     QCOMPARE(shot.pixelColor(beside_keys * dpr), QColor(0, 0, 255));
     QVERIFY(shot.save(artifacts + QLatin1Char('/') + screenshot, "PNG"));
     qInfo("screenshot: %s", qPrintable(artifacts + QLatin1Char('/') + screenshot));
+  }
+
+  // The keys of the on-screen keyboard in three rows of one pitch, each row
+  // set further right than the one above as on a typewriter; Backspace and
+  // Enter end the third row, the clear key stands apart on the left.
+  void keyPositions() {
+    PrepareDir();
+    Start();
+    struct Row {
+      int first_key, keys, left, top;  // twips within the keyboard panel
+    };
+    for (const Row& row : {Row{1, 10, 2208, 36}, Row{11, 10, 2316, 480}, Row{21, 7, 2460, 936}}) {
+      for (int i = 0; i < row.keys; ++i) {
+        const int k = row.first_key + i;
+        QVERIFY2(KeyPanel(k)->geometry() == tavik::TwipsRect(row.left + 480 * i, row.top, 492, 456),
+                 qPrintable(QStringLiteral("key %1").arg(k)));
+      }
+    }
+    QCOMPARE(KeyPanel(28)->geometry(), tavik::TwipsRect(5820, 936, 732, 456));
+    QCOMPARE(KeyPanel(29)->geometry(), tavik::TwipsRect(6540, 936, 732, 456));
+    QCOMPARE(KeyPanel(30)->geometry(), tavik::TwipsRect(1200, 396, 612, 612));
+  }
+
+  // A new row starts its countdown afresh: its first tick comes a full
+  // second after the row before was submitted, however far that row's own
+  // second had run.
+  void countdownRestartsOnANewRow() {
+    PrepareDir();
+    Start();
+    QTimer* timer1 = Find<QTimer>(w(), QStringLiteral("Timer1"));
+    Click(Bouton(0));
+    QTest::qWait(600);  // most of the first row's first second
+    MissAttempt();
+    QCOMPARE(game().state().AttemptRow, int16_t{1});
+    QVERIFY(timer1->isActive());
+    QVERIFY2(timer1->remainingTime() > 900, qPrintable(QString::number(timer1->remainingTime())));
   }
 
   void wholeGame() {

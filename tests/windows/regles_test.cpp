@@ -3,6 +3,9 @@
 // main window does once it closes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "scripted_host.h"
 #include "windows/regles.h"
 #include "text/codepage.h"
@@ -32,31 +35,32 @@ class ReglesTest : public EngineTest {
   }
 };
 
-TEST_F(ReglesTest, CoefficientFollowsTheDifficultyChoices) {
+// The coefficient's arithmetic is the game's (its own tests cover it): each
+// difficulty control, changed alone from the defaults, reaches it at once.
+TEST_F(ReglesTest, EachDifficultyControlChangesTheShownCoefficient) {
   struct Case {
-    int lettre;
-    bool random;
-    bool check;
-    int seconds;
+    const char* change;
+    std::function<void(ReglesDialog&)> act;
     const char* shown;
   };
   const Case cases[] = {
-      {2, false, false, 30, "1,00"},  // the defaults
-      {0, false, true, 5, "24,00"},   // the hardest
-      {1, false, false, 30, "1,50"}, {2, true, true, 60, "1,25"},
-      {1, true, false, 30, "1,75"},  {2, false, false, 60, "0,50"},  // the easiest
-      {0, true, false, 30, "2,00"},  // random changes nothing without a letter
-      {1, false, false, 45, "1,00"}, {2, false, false, 7, "4,29"},
+      {"nothing", [](ReglesDialog&) {}, "1,00"},
+      {"no letter", [](ReglesDialog& f) { f.SelectLettre(0); }, "2,00"},
+      {"one letter", [](ReglesDialog& f) { f.SelectLettre(1); }, "1,50"},
+      {"random places", [](ReglesDialog& f) { f.ClickBouton(true); }, "1,25"},
+      {"word check", [](ReglesDialog& f) { f.ClickBouton2(true); }, "2,00"},
+      {"60 seconds", [](ReglesDialog& f) { f.ChangeScrolling(60); }, "0,50"},
   };
   Load();
   for (const Case& c : cases) {
     ReglesDialog form(g());
-    form.SelectLettre(c.lettre);
-    form.ClickBouton(c.random);
-    form.ClickBouton2(c.check);
-    form.ChangeScrolling(c.seconds);
-    EXPECT_EQ(form.AffPoids, std::string("multiplié par ") + c.shown) << c.shown;
-    EXPECT_EQ(g().settings().Poidscore, c.shown);
+    form.SelectLettre(2);
+    form.ClickBouton(false);
+    form.ClickBouton2(false);
+    form.ChangeScrolling(30);
+    c.act(form);
+    EXPECT_EQ(form.AffPoids, std::string("multiplié par ") + c.shown) << c.change;
+    EXPECT_EQ(g().settings().Poidscore, c.shown) << c.change;
   }
 }
 
