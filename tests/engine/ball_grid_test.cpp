@@ -221,7 +221,8 @@ TEST_F(EngineBallGridTest, EveryLineOfTheGridEarnsTheBonusAndOnlyWhenFull) {
   };
   std::vector<Line> lines;
   for (int r = 0; r < 5; ++r) {
-    lines.push_back({"row " + std::to_string(r + 1), {5 * r, 5 * r + 1, 5 * r + 2, 5 * r + 3, 5 * r + 4}});
+    lines.push_back(
+        {"row " + std::to_string(r + 1), {5 * r, 5 * r + 1, 5 * r + 2, 5 * r + 3, 5 * r + 4}});
   }
   for (int c = 0; c < 5; ++c) {
     lines.push_back({"column " + std::to_string(c + 1), {c, c + 5, c + 10, c + 15, c + 20}});

@@ -458,7 +458,9 @@ TEST_F(EngineGameTest, FailedScoreWriteAtTheEndOfAGameIsReported) {
   s().WordsPlayed = 4;
   m().Score.caption = "10";
   struct FullDisk {
-    FullDisk() { SetWriteFaultHookForTesting([](size_t) { return false; }); }
+    FullDisk() {
+      SetWriteFaultHookForTesting([](size_t) { return false; });
+    }
     ~FullDisk() { SetWriteFaultHookForTesting({}); }
   } full_disk;
   g().RecordNewScore();

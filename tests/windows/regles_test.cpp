@@ -1,13 +1,14 @@
 // The settings dialog's logic: what it shows when it opens, the live
 // coefficient, the settings written as the player acts and at OK, and what the
 // main window does once it closes.
+#include "windows/regles.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "scripted_host.h"
-#include "windows/regles.h"
 #include "text/codepage.h"
 
 namespace tavik::test {
