@@ -4,6 +4,7 @@
 #include "ui/zizadi95.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -331,14 +332,20 @@ class Zizadi95Test : public QObject {
 
   // A new row starts its countdown afresh: its first tick comes a full
   // second after the row before was submitted, however far that row's own
-  // second had run.
+  // second had run. Submitted with the mouse, nothing is drawn between the
+  // end of one row's countdown and the start of the next.
   void countdownRestartsOnANewRow() {
     PrepareDir();
     Start();
     QTimer* timer1 = Find<QTimer>(w(), QStringLiteral("Timer1"));
     Click(Bouton(0));
-    QTest::qWait(600);  // most of the first row's first second
-    MissAttempt();
+    QElapsedTimer since_start;
+    since_start.start();
+    Type(w(), QStringLiteral("zzzzzzz"));
+    // Most of the first row's first second goes by before Enter.
+    QTest::qWait(std::max(0, 600 - static_cast<int>(since_start.elapsed())));
+    qInfo("Enter %d ms after the row began", static_cast<int>(since_start.elapsed()));
+    Click(KeyPanel(29));
     QCOMPARE(game().state().AttemptRow, int16_t{1});
     QVERIFY(timer1->isActive());
     QVERIFY2(timer1->remainingTime() > 900, qPrintable(QString::number(timer1->remainingTime())));
