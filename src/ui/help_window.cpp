@@ -9,25 +9,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/colors.h"
+
 namespace tavik {
 namespace {
 
 // The window's own colours, whatever the desktop's theme: the page's paper
 // and ink, and the colours of its links.
 QPalette HelpPalette() {
-  QPalette palette;
-  const QColor paper(0xFD, 0xFD, 0xF8);
-  const QColor ink(0x20, 0x20, 0x20);
+  QPalette palette = GamePalette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(group, QPalette::WindowText, Qt::black);
-    palette.setColor(group, QPalette::Base, paper);
-    palette.setColor(group, QPalette::Text, ink);
-    palette.setColor(group, QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(group, QPalette::ButtonText, Qt::black);
-    palette.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
-    palette.setColor(group, QPalette::HighlightedText, Qt::white);
-    palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xA0));
+    palette.setColor(group, QPalette::Base, QColor(0xFD, 0xFD, 0xF8));
+    palette.setColor(group, QPalette::Text, QColor(0x20, 0x20, 0x20));
     palette.setColor(group, QPalette::LinkVisited, QColor(0x60, 0x00, 0x80));
   }
   return palette;

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "desktop_colours.h"
 #include "ui/help_window.h"
 
 namespace {
@@ -110,6 +111,8 @@ class HelpLauncherTest : public QObject {
       WriteFile(program, "#!/bin/sh\necho 'no method available' >&2\nexit 3\n");
       QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // On a dark desktop, the window keeps its own paper and ink.
+    const tavik::uitest::DarkDesktop dark;
     QWidget owner;
     owner.show();
     const QString base = QStringLiteral(TAVIK_SOURCE_DIR "/data/tavik98_UK");
@@ -124,6 +127,9 @@ class HelpLauncherTest : public QObject {
     QVERIFY(!browser->accessibleName().isEmpty());
     QVERIFY(browser->toPlainText().contains(QStringLiteral("The aim of the game")));
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    const QImage page = browser->viewport()->grab().toImage();
+    QVERIFY(page.pixelColor(2, 2).lightness() > 240);
+    QVERIFY(tavik::uitest::DarkestLightness(browser->viewport()) < 64);
 
     // A click on the contents' last entry moves the view down to its part.
     QTextDocument* doc = browser->document();
