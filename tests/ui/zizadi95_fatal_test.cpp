@@ -124,8 +124,9 @@ class Zizadi95FatalTest : public QObject {
     PrepareDir();
     const QString folder = dir_->File(QStringLiteral("Тавик 98"));
     QVERIFY(QDir().mkdir(folder));
-    for (const QString name : {QStringLiteral("tavik98.dk7"), QStringLiteral("tavik98.SC7")}) {
-      QVERIFY(QFile::rename(dir_->File(name), folder + QLatin1Char('/') + name));
+    for (const char* name : {"tavik98.dk7", "tavik98.SC7"}) {
+      const QString file = QString::fromLatin1(name);
+      QVERIFY(QFile::rename(dir_->File(file), folder + QLatin1Char('/') + file));
     }
     tavik::GameSettings settings = tavik::DefaultSettings(folder.toStdString());
     settings.Langage = "1";
