@@ -14,7 +14,7 @@ void Game::PlayEventSound(int event) {
   if (event < 0 || event >= kSoundEventCount) return;
   SoundPlayer& player = host_.Player();
   if (player.Mode() != SoundPlayer::kModeNotOpen) player.Command("Close");
-  player.SetFileName(settings_.FichiersSons[event]);
+  player.SetFileName(SoundFileOnDisk(model_.Repertoire, settings_.FichiersSons[event]));
   player.Command("Open");
   host_.Repaint();
   player.Command("Play");

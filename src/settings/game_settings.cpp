@@ -65,7 +65,35 @@ bool WriteSettingsFile(std::string_view repertoire, std::string_view line) {
   return WriteFileAtomically(SettingsPath(repertoire), *bytes);
 }
 
+// The settings as the file keeps them: sound paths the code page cannot hold
+// made relative to the game folder where they lie under it.
+GameSettings Storable(std::string_view game_folder, GameSettings s) {
+  for (std::string& path : s.FichiersSons) path = StoredSoundPath(game_folder, path);
+  return s;
+}
+
+bool Encodable(std::string_view text) {
+  return Utf8ToCp1252(text).has_value();
+}
+
 }  // namespace
+
+std::string StoredSoundPath(std::string_view game_folder, std::string_view path) {
+  if (Encodable(path)) return std::string(path);
+  std::string folder = SoundDirectoryPrefix(game_folder);
+  if (path.size() > folder.size() && path.substr(0, folder.size()) == folder) {
+    const std::string_view relative = path.substr(folder.size());
+    if (Encodable(relative)) return std::string(relative);
+  }
+  return std::string(path);
+}
+
+std::string SoundFileOnDisk(std::string_view game_folder, std::string_view stored) {
+  const bool other_platform =
+      stored.find('\\') != std::string_view::npos || (stored.size() >= 2 && stored[1] == ':');
+  if (stored.empty() || stored.front() == '/' || other_platform) return std::string(stored);
+  return DataPath(game_folder, stored);
+}
 
 std::string SettingsPath(std::string_view repertoire) {
   return DataPath(repertoire, kSettingsFileName);
@@ -75,7 +103,7 @@ GameSettings DefaultSettings(std::string_view directory) {
   GameSettings s;
   const std::string prefix = SoundDirectoryPrefix(directory);
   for (int i = 0; i < kSoundEventCount; ++i) {
-    s.FichiersSons[i] = prefix + std::string(kDefaultSoundFiles[i]);
+    s.FichiersSons[i] = StoredSoundPath(directory, prefix + std::string(kDefaultSoundFiles[i]));
   }
   return s;
 }
@@ -168,8 +196,9 @@ bool WriteDefaultSettings(std::string_view repertoire, std::string_view director
 
 bool SaveSettings(std::string_view repertoire, const GameSettings& settings,
                   CheckBoxFields check_boxes) {
-  if (!QuotableTexts(settings)) return false;
-  return WriteSettingsFile(repertoire, SettingsLine(settings, check_boxes));
+  const GameSettings stored = Storable(repertoire, settings);
+  if (!QuotableTexts(stored)) return false;
+  return WriteSettingsFile(repertoire, SettingsLine(stored, check_boxes));
 }
 
 std::optional<GameSettings> LoadSettings(std::string_view repertoire, std::string_view directory,

@@ -37,6 +37,17 @@ struct GameSettings {
   bool operator==(const GameSettings&) const = default;
 };
 
+// How the file keeps a sound path: as it stands when Windows-1252 holds it;
+// a path under the game folder that it cannot hold (a folder named in
+// Cyrillic, say) relative to the game folder. Any other path stays as it is,
+// and writing it fails.
+std::string StoredSoundPath(std::string_view game_folder, std::string_view path);
+
+// The file a sound path of the settings names: a relative path is read
+// against the game folder. Absolute paths, no sound, and paths written on the
+// original platform (a drive letter or backslashes) stand as they are.
+std::string SoundFileOnDisk(std::string_view game_folder, std::string_view stored);
+
 // Repertoire + "/tavik98.INI".
 std::string SettingsPath(std::string_view repertoire);
 

@@ -68,6 +68,7 @@ void AjoutMot::Render() {
   NbMots_->setFill(form_.NbMots.fill_style == kFillNone ? Panel3D::Fill::None
                                                         : Panel3D::Fill::LeftToRight);
   NbMots_->setFillPercent(form_.NbMots.percent);
+  FitCaptions(this);
 }
 
 void AjoutMot::ClickYes() {

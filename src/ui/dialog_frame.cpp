@@ -1,5 +1,6 @@
 #include "ui/dialog_frame.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -16,10 +17,18 @@ void SetUpDialogFrame(QDialog* dialog, const DialogFrame& frame) {
   dialog->setModal(true);
   dialog->setFixedSize(TwipsToPixels(frame.width), TwipsToPixels(frame.height));
   dialog->setAutoFillBackground(true);
-  QPalette palette = dialog->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(kDialogGrey));
-  if (frame.black_text) palette.setColor(QPalette::WindowText, Qt::black);
-  dialog->setPalette(palette);
+  // Every text in the game's own colours, never the desktop theme's.
+  dialog->setPalette(GamePalette(ColorFromBgr(kDialogGrey)));
+  // Texts that a window sets before it is shown fit their controls; the
+  // windows fit the texts they change later themselves.
+  dialog->installEventFilter(new CaptionFitter(dialog));
+}
+
+bool CaptionFitter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    FitCaptions(static_cast<QWidget*>(watched));
+  }
+  return false;
 }
 
 LetterCell AddLetterCell(QWidget* frame, int index, int top) {

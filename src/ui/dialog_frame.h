@@ -34,14 +34,22 @@ struct DialogFrame {
   int width;         // twips
   int height;        // twips
   Qt::WindowFlags flags = kTitleOnly;
-  // Captions in black whatever the desktop's colours; off, the desktop's
-  // own text colour stays.
-  bool black_text = true;
 };
 
 // Names the dialog and makes it modal, of a fixed size, in its frame, on the
-// dialogs' grey.
+// dialogs' grey, with the game's own colours; its texts fit their controls
+// when it is shown.
 void SetUpDialogFrame(QDialog* dialog, const DialogFrame& frame);
+
+// Fits the texts of the window it watches into their controls each time the
+// window is shown.
+class CaptionFitter : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // A text of the game (UTF-8) as Qt shows it.
 inline QString Q(std::string_view text) {

@@ -55,8 +55,7 @@ Dialogue::Dialogue(SoundSettings& sounds, QWidget* parent, QWidget* main_window,
   SetUpDialogFrame(this, {.name = "Dialogue",
                           .width = kWidth,
                           .height = kHeight,
-                          .flags = kTitleOnly | Qt::WindowCloseButtonHint,
-                          .black_text = false});
+                          .flags = kTitleOnly | Qt::WindowCloseButtonHint});
   setFont(SansFont(7.8));
   Build();
   Connect();
@@ -196,6 +195,7 @@ void Dialogue::Render() {
   NomWave_->setCaption(Q(m.NomWave));
   NomWave_->setFont(SansFont(9.6, m.NomWaveBold));
   Ouvrir_->setEnabled(m.OuvrirEnabled);
+  FitCaptions(this);
 }
 
 void Dialogue::keyPressEvent(QKeyEvent* event) {

@@ -5,9 +5,12 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace tavik {
 
-// The game's "MS Sans Serif" at the given point size: the system sans-serif.
+// The game's "MS Sans Serif" at the given point size: Liberation Sans, whose
+// metrics the windows' sizes fit, or the system sans-serif without it.
 QFont SansFont(double point_size, bool bold = false);
 
 // The font for captions written in the symbol font: a sans-serif that carries
@@ -20,5 +23,25 @@ QFont SymbolFont(double point_size, bool bold = false);
 // returned as its Latin-1 character, so a symbol without an entry shows as a
 // letter rather than vanishing.
 QString WingdingsText(unsigned char code);
+
+// `font`, made smaller by quarter points (down to 5 points) until `text`,
+// one line of it, is no wider than `width` pixels; `font` itself when the
+// text fits.
+QFont FittingFont(const QFont& font, const QString& text, int width);
+
+// The room (pixels) a label, button, check box, option or frame title leaves
+// for its text, and that text as drawn (mnemonic marks dropped); a room of -1
+// for a control that shows no single line of text.
+struct TextRoom {
+  QString text;
+  int room = -1;
+};
+TextRoom TextRoomOf(const QWidget* control);
+
+// Fits every text of the window's controls into its room: a control whose
+// text is wider than its room at the design's size gets a smaller font, and
+// gets the design's size back once its text fits again. The windows call it
+// whenever their texts change.
+void FitCaptions(QWidget* window);
 
 }  // namespace tavik

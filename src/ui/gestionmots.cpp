@@ -177,6 +177,7 @@ void GestionMots::Render() {
                                                         : Panel3D::Fill::LeftToRight);
   NbMots_->setFillPercent(form_.NbMots.percent);
   rendering_ = false;
+  FitCaptions(this);
 }
 
 void GestionMots::ClickOkay() {

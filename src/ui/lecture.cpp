@@ -35,8 +35,7 @@ Lecture::Lecture(QWidget* parent, const QRect& main_window, QString caption, Loa
   setModal(true);
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
   setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ColorFromBgr(0x00C0C0C0));
+  QPalette palette = GamePalette(ColorFromBgr(0x00C0C0C0));
   // The version and the scale in black whatever the desktop's colours.
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "ui/colors.h"
+
 namespace tavik {
 
 QString MessageBoxText(const QString& text) {
@@ -16,6 +18,7 @@ QString MessageBoxText(const QString& text) {
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageStyle style,
                           const QString& title, const MessageButtons& buttons) {
   QPointer<QMessageBox> box = new QMessageBox(parent);
+  box->setPalette(GamePalette());
   box->setWindowTitle(title.isEmpty() ? kDefaultMessageTitle : title);
   box->setText(MessageBoxText(text));
   box->setTextFormat(Qt::PlainText);

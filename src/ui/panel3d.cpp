@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/colors.h"
+#include "ui/fonts.h"
+
 namespace tavik {
 namespace {
 
@@ -158,6 +161,12 @@ int Panel3D::textFlags() const {
   return static_cast<int>(alignment_) | (word_wrap_ ? Qt::TextWordWrap : 0);
 }
 
+QFont Panel3D::captionFont() const {
+  const QString text = displayedCaption();
+  if (word_wrap_ || text.contains(QLatin1Char('\n'))) return font();
+  return FittingFont(font(), text, contentsRectangle().width());
+}
+
 QSize Panel3D::sizeHint() const {
   QSize inside(0, 0);
   if (!caption_.isEmpty()) {
@@ -201,9 +210,28 @@ void Panel3D::paintEvent(QPaintEvent*) {
   }
 
   if (!caption_.isEmpty()) {
-    painter.setPen(fore_color_);
-    painter.setFont(font());
-    painter.drawText(inside, textFlags(), displayedCaption());
+    // A caption of one line wider than the panel is drawn smaller rather
+    // than cut.
+    const QString text = displayedCaption();
+    painter.setFont(captionFont());
+    painter.setPen(ReadableInk(fore_color_, back_color_));
+    const int filled = fill_ == Fill::LeftToRight && fill_percent_ > 0
+                           ? static_cast<int>(std::lround(inside.width() * fill_percent_ / 100.0))
+                           : 0;
+    if (filled == 0 || ContrastRatio(fore_color_, fill_color_) >= kReadableContrast) {
+      painter.drawText(inside, textFlags(), text);
+    } else {
+      // The part of the text over the fill takes the ink that reads on the
+      // fill, the rest its own colour.
+      const QRect over_fill(inside.left(), inside.top(), filled, inside.height());
+      painter.save();
+      painter.setClipRect(inside.adjusted(filled, 0, 0, 0));
+      painter.drawText(inside, textFlags(), text);
+      painter.setClipRect(over_fill);
+      painter.setPen(ContrastingInk(fill_color_));
+      painter.drawText(inside, textFlags(), text);
+      painter.restore();
+    }
   }
 
   if (!picture_.isNull()) {
@@ -240,6 +268,33 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
 
 void Panel3D::mouseMoveEvent(QMouseEvent* event) {
   emit mouseMoved(event->position().toPoint());
+}
+
+FillOverLabel::FillOverLabel(Panel3D* panel) : QLabel(panel), panel_(panel) {}
+
+void FillOverLabel::paintEvent(QPaintEvent* event) {
+  const QColor ink = palette().color(QPalette::WindowText);
+  const QRect inside = panel_->contentsRectangle();
+  const int filled =
+      panel_->fill() == Panel3D::Fill::LeftToRight
+          ? static_cast<int>(std::lround(inside.width() * panel_->fillPercent() / 100.0))
+          : 0;
+  if (filled <= 0 || text().isEmpty() ||
+      ContrastRatio(ink, panel_->fillColor()) >= kReadableContrast) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // The fill's right end, in the label's own coordinates.
+  const int edge = inside.left() + filled - pos().x();
+  const QRect area = contentsRect();
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setClipRect(QRect(edge, 0, width() - edge, height()));
+  painter.setPen(ink);
+  painter.drawText(area, static_cast<int>(alignment()), text());
+  painter.setClipRect(QRect(0, 0, edge, height()));
+  painter.setPen(ContrastingInk(panel_->fillColor()));
+  painter.drawText(area, static_cast<int>(alignment()), text());
 }
 
 }  // namespace tavik

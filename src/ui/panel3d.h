@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -27,6 +28,9 @@ class Panel3D : public QWidget {
   // Lines of a caption are separated by a carriage return ("\r" or "\r\n").
   void setCaption(const QString& caption);
   const QString& caption() const { return caption_; }
+  // The font the caption is drawn in: the panel's, smaller for a caption of
+  // one line that would not fit otherwise.
+  QFont captionFont() const;
 
   void setForeColor(const QColor& color);
   const QColor& foreColor() const { return fore_color_; }
@@ -109,6 +113,22 @@ class Panel3D : public QWidget {
   QPixmap picture_;
   std::optional<QPoint> picture_position_;
   bool left_pressed_ = false;
+};
+
+// A label lying over a panel whose fill grows from the left (the countdown's
+// digits over its bar): the part of its text over the fill is drawn in the
+// ink that reads on the fill's colour, the rest in the label's own colour.
+class FillOverLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit FillOverLabel(Panel3D* panel);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Panel3D* panel_;
 };
 
 }  // namespace tavik

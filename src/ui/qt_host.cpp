@@ -171,7 +171,7 @@ void QtHost::OpenDialog(Dialog dialog) {
 }
 
 bool QtHost::StartHelpViewer(const std::string& help_path) {
-  return OpenHelp(QString::fromStdString(help_path), help_program_);
+  return OpenHelp(QString::fromStdString(help_path), help_program_, &window_);
 }
 
 }  // namespace tavik

@@ -26,6 +26,7 @@ Quibo::Quibo(QWidget* main_window, const Game& game)
   setModal(true);
   setWindowTitle(QString::fromStdString(game.Local(128)));
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setPalette(GamePalette());
   setFont(SansFont(7.8, true));
 
   panel_ = ui::Place(new Panel3D(this), QStringLiteral("SSPanel1"), 2640, 120, 2412, 2052);

@@ -295,6 +295,7 @@ void regles::Render() {
   ChoixFond2_->setCaption(Q(form_.ChoixFond2Caption));
   ChoixFond1_->setBevel(form_.ChoixFond1Inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
   ChoixFond2_->setBevel(form_.ChoixFond1Inset ? Panel3D::Bevel::Raised : Panel3D::Bevel::Inset);
+  FitCaptions(this);
 }
 
 void regles::ParkFocus() {

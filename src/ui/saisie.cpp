@@ -44,6 +44,7 @@ Saisie::Saisie(Game& game, QWidget* parent)
 
 void Saisie::Render() {
   for (int i = 0; i < SaisieModel::kMaxLetters; ++i) Saisie1_[i]->setText(Q(form_.Saisie1[i]));
+  FitCaptions(this);
 }
 
 void Saisie::keyPressEvent(QKeyEvent* event) {

@@ -65,12 +65,21 @@ void ScoreColumn::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), ColorFromBgr(kTableBack));
   qDrawShadePanel(&painter, rect(), palette(), true, 1);
   painter.setPen(Qt::black);
+  painter.setFont(rowFont());
   const QStringList lines = rows();
   for (int row = 0; row < lines.size(); ++row) {
     const QRect line(0, TwipsToPixels(row * kScoreRowTwips + kFrameLeft), width(),
                      TwipsToPixels(kFrameHeight));
     painter.drawText(line, Qt::AlignCenter, lines[row]);
   }
+}
+
+QFont ScoreColumn::rowFont() const {
+  // The widest row sets the size for the whole column, a pixel of bevel
+  // each side.
+  QFont fitted = font();
+  for (const QString& row : rows()) fitted = FittingFont(fitted, row, width() - 2);
+  return fitted;
 }
 
 RowFrame::RowFrame(QWidget* parent) : QWidget(parent) {
@@ -132,6 +141,7 @@ void Scores::Render() {
         TwipsRect(kFrameLeft, form_.FrameTop, kColumns[k].frame_width, kFrameHeight));
     Shape1_[k]->setVisible(form_.FramesVisible);
   }
+  FitCaptions(this);
 }
 
 void Scores::ClickDelete() {

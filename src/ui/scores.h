@@ -30,6 +30,9 @@ class ScoreColumn : public QWidget {
   const QString& caption() const { return caption_; }
   // The rows as shown, top first.
   QStringList rows() const;
+  // The font the rows are drawn in: the column's, smaller where a row would
+  // not fit otherwise.
+  QFont rowFont() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -61,7 +61,7 @@ EventFileBox::EventFileBox(QWidget* parent) : QLineEdit(parent) {
 
 void EventFileBox::Show(const QString& text, const QColor& fore) {
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Text, fore);
+  palette.setColor(QPalette::Text, ReadableInk(fore, palette.color(QPalette::Base)));
   setPalette(palette);
   setText(text);
   setCursorPosition(0);
@@ -98,7 +98,7 @@ void EventFileBox::mouseReleaseEvent(QMouseEvent* event) {
 
 Sons::Sons(Game& game, QWidget* main_window)
     : QDialog(main_window), form_(game), main_window_(main_window) {
-  SetUpDialogFrame(this, {.name = "Sons", .width = kWidth, .height = kHeight, .black_text = false});
+  SetUpDialogFrame(this, {.name = "Sons", .width = kWidth, .height = kHeight});
   setFont(SansFont(7.8, true));
   Build();
   Connect();
@@ -224,6 +224,7 @@ void Sons::Render() {
   for (int i = 0; i < 3; ++i) LibelleText_[i]->setText(Q(m.Libelle[i]).trimmed());
   const QSignalBlocker block(ActivationWav_);
   ActivationWav_->setChecked(m.ActivationWav);
+  FitCaptions(this);
 }
 
 void Sons::ParkFocus() {

@@ -28,8 +28,7 @@ Version::Version(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
   SetUpDialogFrame(this, {.name = "Version",
                           .width = kWidth,
                           .height = kHeight,
-                          .flags = Qt::Dialog | Qt::CustomizeWindowHint,
-                          .black_text = false});
+                          .flags = Qt::Dialog | Qt::CustomizeWindowHint});
 
   Intro_ = Place(new Panel3D(this), QStringLiteral("Intro"), 240, 120, 6516, 612);
   Intro_->setBevel(Panel3D::Bevel::Inset);

@@ -149,8 +149,9 @@ Panel3D* MakePanel(QWidget* parent, const QString& name, const QRect& geometry,
 
 // A label that only shows text, in black whatever the desktop's colours: the
 // panel under it takes the mouse.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
-  auto* label = new QLabel(parent);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
+                  QLabel* label = nullptr) {
+  if (label == nullptr) label = new QLabel(parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
   label->setFont(font);
@@ -352,6 +353,8 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
   setFont(SansFont(7.8, true));
   setMouseTracking(true);
   setAutoFillBackground(true);
+  // Every text in the game's own colours, never the desktop theme's.
+  setPalette(GamePalette());
 
   yellow_ball_ = GamePicture(QStringLiteral("face_yellow"));
   green_ball_ = GamePicture(QStringLiteral("face_green"));
@@ -487,7 +490,9 @@ void Zizadi95::BuildDisplays() {
 
   temps_ = MakePanel(this, QStringLiteral("Temps"), TwipsRect(120, 1452, 1812, 360),
                      Panel3D::Bevel::Inset);
-  info_timer_ = MakeLabel(temps_, QStringLiteral("InfoTimer"), temps_->rect(), SansFont(12, true));
+  // The seconds read on both parts of the bar.
+  info_timer_ = MakeLabel(temps_, QStringLiteral("InfoTimer"), temps_->rect(), SansFont(12, true),
+                          new FillOverLabel(temps_));
   score_ = MakePanel(this, QStringLiteral("Score"), TwipsRect(120, 2160, 1812, 360),
                      Panel3D::Bevel::Inset);
   score_->setFont(SansFont(12, true));

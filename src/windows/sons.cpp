@@ -91,7 +91,8 @@ void SoundSettings::SelectEvent(int event) {
 }
 
 void SoundSettings::OnPlayFicClick() {
-  TryOutSound(game_.host().Player(), game_.settings().FichiersSons[selected_]);
+  TryOutSound(game_.host().Player(),
+              SoundFileOnDisk(game_.model().Repertoire, game_.settings().FichiersSons[selected_]));
 }
 
 void SoundSettings::OnActivationWavClick(bool ticked) {

@@ -2,6 +2,8 @@
 // the language applied to it, and the sounds of the game events.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "scripted_host.h"
 #include "text/file_io.h"
 #include "text/text_table.h"
@@ -135,6 +137,26 @@ TEST_F(EngineStartupTest, UnwritableSettingsEndTheProgram) {
   host.directory = dir.File("missing");
   EXPECT_THROW(Load(1, false), FatalError);
   EXPECT_EQ(host.fatal, SettingsFatalMessage());
+}
+
+// A game folder named in letters the settings file cannot hold: the first
+// start writes its settings with the sounds relative to the folder, and the
+// sounds play from the folder.
+TEST_F(EngineStartupTest, GameFolderOutsideTheCodePageStartsAndPlaysItsSounds) {
+  WriteFiles();
+  RemoveFile(dir.File("tavik98.INI"));
+  const std::string folder = dir.File("Тавик");
+  std::filesystem::create_directory(folder);
+  for (const char* name :
+       {"tavik98.dk7", "tavik98.dk6", "tavik98.da7", "tavik98.da6", "tavik98.SC7", "tavik98.SC6"}) {
+    std::filesystem::rename(dir.File(name), folder + "/" + name);
+  }
+  host.directory = folder;
+  Load(1, false);
+  EXPECT_EQ(g().settings().FichiersSons[0], "wstart.wav");
+  g().settings().ActivationSons = 1;
+  g().PlayEventSound(0);
+  EXPECT_EQ(host.player.played, std::vector<std::string>{folder + "/wstart.wav"});
 }
 
 TEST_F(EngineStartupTest, WindowHeightFollowsTheKeyboardSetting) {

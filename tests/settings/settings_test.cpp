@@ -287,9 +287,10 @@ TEST(SettingsFile, UnreadableDefaultsGiveNothingWithoutLooping) {
     EXPECT_EQ(ReadBytes(dir.File("tavik98.INI")), damaged);
   }
   {
-    TempDir dir;  // a working directory whose name the file cannot hold
-    EXPECT_EQ(LoadSettings(dir.path(), "/home/\xE6\x97\xA5", ','), std::nullopt);
-    EXPECT_FALSE(FileExists(dir.File("tavik98.INI")));
+    TempDir dir;  // a sound folder whose name the file cannot hold: bare names
+    const auto loaded = LoadSettings(dir.path(), "/home/\xE6\x97\xA5", ',');
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->FichiersSons[0], "wstart.wav");
   }
 }
 
@@ -325,6 +326,69 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFileWhole) {
   }
   EXPECT_FALSE(SaveSettings("/nonexistent-dir/x", ChangedSettings()));
   EXPECT_FALSE(WriteDefaultSettings("/tmp", "/dir\"quoted"));
+}
+
+// A game folder whose name Windows-1252 cannot hold: the sound paths under
+// it are kept relative to it, and read back against it.
+TEST(SettingsFile, GameFolderOutsideTheCodePage) {
+  TempDir root;
+  const std::string folder = root.File("Тавик игра");
+  std::filesystem::create_directory(folder);
+
+  // First start: the default file is written and loads.
+  const auto first = LoadSettings(folder, folder, ',');
+  ASSERT_TRUE(first.has_value()) << "no settings for a Cyrillic game folder";
+  EXPECT_EQ(first->FichiersSons[0], "wstart.wav");
+  EXPECT_EQ(first->FichiersSons[12], "wsup.wav");
+  EXPECT_EQ(ReadBytes(folder + "/tavik98.INI"), kDefaultHead + SoundPaths("") + "\r\n");
+  EXPECT_EQ(SoundFileOnDisk(folder, first->FichiersSons[0]), folder + "/wstart.wav");
+
+  // A sound chosen later under the folder is stored relative too; one
+  // elsewhere in the code page stays as it is.
+  GameSettings s = *first;
+  s.ActivationSons = 1;
+  s.FichiersSons[1] = folder + "/sons/fin.wav";
+  s.FichiersSons[2] = "/musique/été.wav";
+  ASSERT_TRUE(SaveSettings(folder, s));
+  const auto again = LoadSettings(folder, folder, ',');
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->ActivationSons, 1);
+  EXPECT_EQ(again->FichiersSons[1], "sons/fin.wav");
+  EXPECT_EQ(again->FichiersSons[2], "/musique/été.wav");
+  EXPECT_EQ(SoundFileOnDisk(folder, again->FichiersSons[1]), folder + "/sons/fin.wav");
+
+  // Outside the game folder nothing can stand for such a path: the write
+  // fails and the file stays whole.
+  const std::string before = ReadBytes(folder + "/tavik98.INI");
+  s.FichiersSons[4] = root.File("Звуки/a.wav");
+  EXPECT_FALSE(SaveSettings(folder, s));
+  EXPECT_EQ(ReadBytes(folder + "/tavik98.INI"), before);
+}
+
+TEST(SettingsFile, StoredAndOnDiskSoundPaths) {
+  const std::string cyr = "/home/Игрок/tavik";
+  struct Case {
+    std::string folder, path, stored, on_disk;
+  } cases[] = {
+      // Paths the code page holds stay as they are, under the folder or not.
+      {"/home/joueur/tavik", "/home/joueur/tavik/wend.wav", "/home/joueur/tavik/wend.wav",
+       "/home/joueur/tavik/wend.wav"},
+      {cyr, "/musique/été.wav", "/musique/été.wav", "/musique/été.wav"},
+      // Under a folder it cannot hold: relative, sub-folders kept.
+      {cyr, cyr + "/wend.wav", "wend.wav", cyr + "/wend.wav"},
+      {cyr, cyr + "/a/b.wav", "a/b.wav", cyr + "/a/b.wav"},
+      {"/", "/Звук.wav", "/Звук.wav", "/Звук.wav"},  // nothing shorter is encodable
+      // A folder whose name only starts the same is not the game folder.
+      {cyr, cyr + "2/x.wav", cyr + "2/x.wav", cyr + "2/x.wav"},
+      // No sound, and paths written on the original platform, as they stand.
+      {cyr, "", "", ""},
+      {cyr, "C:\\TAVIK\\WEND.WAV", "C:\\TAVIK\\WEND.WAV", "C:\\TAVIK\\WEND.WAV"},
+      {cyr, "wsup.wav", "wsup.wav", cyr + "/wsup.wav"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredSoundPath(c.folder, c.path), c.stored) << c.path;
+    EXPECT_EQ(SoundFileOnDisk(c.folder, c.stored), c.on_disk) << c.stored;
+  }
 }
 
 TEST(SettingsFile, PathAndFatalMessage) {

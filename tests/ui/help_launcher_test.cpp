@@ -1,12 +1,20 @@
 // Opening the help page through a stand-in for the desktop's opener that
-// records what it was given.
+// records what it was given, and the game's own help window where no opener
+// can show the page.
 #include "ui/help_launcher.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <memory>
+
+#include "desktop_colours.h"
+#include "ui/help_window.h"
 
 namespace {
 
@@ -65,6 +73,9 @@ class HelpLauncherTest : public QObject {
     QVERIFY(tavik::OpenHelp(base, opener_));
     const QByteArray record = WaitForRecord();
     QCOMPARE(QString::fromUtf8(record), QStringLiteral("1\n") + base + QStringLiteral(".html\n"));
+    // The opener succeeded: the game's own window stays shut.
+    QTest::qWait(300);
+    QVERIFY(!tavik::ShownHelpWindow());
     QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned2"))));
@@ -85,6 +96,59 @@ class HelpLauncherTest : public QObject {
                  QStringLiteral("\n"));
   }
 
+  // No opener, or one that fails (xdg-open without a browser ends with 3):
+  // the page shows in the game's window, its links move through it, and
+  // Escape closes it.
+  void ownWindowWhenNoOpenerCanShowThePage_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("no opener installed") << QStringLiteral("/nonexistent/xdg-open");
+    QTest::newRow("opener fails") << QStringLiteral("failing");
+  }
+  void ownWindowWhenNoOpenerCanShowThePage() {
+    QFETCH(QString, program);
+    if (program == QLatin1String("failing")) {
+      program = dir_->filePath(QStringLiteral("failing.sh"));
+      WriteFile(program, "#!/bin/sh\necho 'no method available' >&2\nexit 3\n");
+      QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // On a dark desktop, the window keeps its own paper and ink.
+    const tavik::uitest::DarkDesktop dark;
+    QWidget owner;
+    owner.show();
+    const QString base = QStringLiteral(TAVIK_SOURCE_DIR "/data/tavik98_UK");
+    QVERIFY(tavik::OpenHelp(base, program, &owner));
+    QTRY_VERIFY_WITH_TIMEOUT(tavik::ShownHelpWindow() != nullptr, 10000);
+    tavik::HelpWindow* window = tavik::ShownHelpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->parentWidget(), &owner);
+    QTextBrowser* browser = window->browser();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tavik 98 - Help"));
+    QVERIFY(!window->accessibleName().isEmpty());
+    QVERIFY(!browser->accessibleName().isEmpty());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("The aim of the game")));
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    const QImage page = browser->viewport()->grab().toImage();
+    QVERIFY(page.pixelColor(2, 2).lightness() > 240);
+    QVERIFY(tavik::uitest::DarkestLightness(browser->viewport()) < 64);
+
+    // A click on the contents' last entry moves the view down to its part.
+    QTextDocument* doc = browser->document();
+    const QTextCursor link = doc->find(QStringLiteral("The game's files"));
+    QVERIFY(!link.isNull());
+    QVERIFY(!link.charFormat().anchorHref().isEmpty());
+    QTextCursor inside(doc);
+    inside.setPosition(link.selectionStart() + 2);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                      browser->cursorRect(inside).center());
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("The aim of the game")));
+
+    QPointer<tavik::HelpWindow> guard(window);
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QTRY_VERIFY(!guard || !guard->isVisible());
+    QVERIFY(!tavik::ShownHelpWindow());
+  }
+
   void failures_data() {
     QTest::addColumn<QString>("page");     // created when not empty
     QTest::addColumn<QString>("program");  // "opener" for the recording script
@@ -93,8 +157,6 @@ class HelpLauncherTest : public QObject {
         << QStringLiteral("tavik98_FR") << QStringLiteral("opener");
     QTest::newRow("a directory named like the page")
         << QStringLiteral("tavik98_FR.html/") << QStringLiteral("opener");
-    QTest::newRow("opener cannot start")
-        << QStringLiteral("tavik98_FR.html") << QStringLiteral("/nonexistent/xdg-open");
   }
   void failures() {
     QFETCH(QString, page);

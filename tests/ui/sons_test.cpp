@@ -232,7 +232,9 @@ class SonsTest : public QObject {
     QCOMPARE(Control<QLabel>(sons.get(), "Libell\u00e9(1).text")->text(),
              QStringLiteral("Play sound"));
     QCOMPARE(EventPanel(*sons, 0)->foreColor(), QColor(Qt::red));
-    QCOMPARE(FileBox(*sons, 0)->palette().color(QPalette::Text), QColor(Qt::red));
+    // Red, deepened where needed to read on the row's pale yellow.
+    const QColor selected = FileBox(*sons, 0)->palette().color(QPalette::Text);
+    QVERIFY(selected.red() >= 0x80 && selected.green() == 0 && selected.blue() == 0);
     QCOMPARE(EventPanel(*sons, 1)->foreColor(), QColor(Qt::blue));
     QVERIFY(Control<QRadioButton>(sons.get(), "NumEvent(0)")->isChecked());
     // Centred on the main window.

@@ -42,9 +42,9 @@ class Zizadi95FatalTest : public QObject {
     QVERIFY(dir_->CopyShipped(QStringLiteral("tavik98.SC7")));
   }
 
-  void StartGame() {
+  void StartGame(const QString& folder = QString()) {
     game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(dir_->Path());
+    game_->setWorkingDirectory(folder.isEmpty() ? dir_->Path() : folder);
     game_->setProcessChannelMode(QProcess::ForwardedChannels);
     game_->start(kGame, {});
     QVERIFY2(game_->waitForStarted(10000), qPrintable(game_->errorString()));
@@ -116,6 +116,31 @@ class Zizadi95FatalTest : public QObject {
     QVERIFY(game_->waitForFinished(20000));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
+  }
+
+  // A game folder named in letters the settings file cannot hold: its
+  // settings keep the sounds relative to it, and the game starts there.
+  void gameFolderOutsideTheCodePageStarts() {
+    PrepareDir();
+    const QString folder = dir_->File(QStringLiteral("Тавик 98"));
+    QVERIFY(QDir().mkdir(folder));
+    for (const char* name : {"tavik98.dk7", "tavik98.SC7"}) {
+      const QString file = QString::fromLatin1(name);
+      QVERIFY(QFile::rename(dir_->File(file), folder + QLatin1Char('/') + file));
+    }
+    tavik::GameSettings settings = tavik::DefaultSettings(folder.toStdString());
+    settings.Langage = "1";
+    QVERIFY2(tavik::SaveSettings(folder.toStdString(), settings), "no settings file written");
+
+    StartGame(folder);
+    const xcb_window_t main = WaitForWindow(kMainTitle);
+    QVERIFY2(main != 0, "the main window did not show");
+    x_->RequestClose(main);
+    QVERIFY(game_->waitForFinished(20000));
+    QCOMPARE(game_->exitCode(), 0);
+    QFile ini(folder + QStringLiteral("/tavik98.INI"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("\"wstart.wav\""));
   }
 };
 

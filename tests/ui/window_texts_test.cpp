@@ -1,0 +1,315 @@
+// Every window of the game, in both languages, at the longest values its
+// texts can show (a coefficient of 24.00, scores of 99999, the widest date of
+// every locale, names of six wide letters): each text fits its control
+// without being cut, and on a dark desktop every text still reads, at least
+// 4.5:1 against what lies beneath it, read back from the window's pixels.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop_colours.h"
+#include "game_windows_util.h"
+#include "scores/score_table.h"
+#include "text/codepage.h"
+#include "ui/ajoutmot.h"
+#include "ui/apropos.h"
+#include "ui/colors.h"
+#include "ui/dialogue.h"
+#include "ui/fonts.h"
+#include "ui/gestionmots.h"
+#include "ui/panel3d.h"
+#include "ui/quibo.h"
+#include "ui/regles.h"
+#include "ui/saisie.h"
+#include "ui/sauve.h"
+#include "ui/scores.h"
+#include "ui/sons.h"
+#include "ui/version.h"
+#include "windows/sons.h"
+
+namespace {
+
+using tavik::ContrastRatio;
+using tavik::Game;
+using tavik::Panel3D;
+using tavik::ui::ScoreColumn;
+using tavik::uitest::GameDir;
+
+// The date every locale writes, short form, on the day the game was tried.
+const QDate kDay(2026, 12, 13);
+
+// The dates a score row can hold: the short date of every locale Qt knows
+// that the score file can keep (Windows-1252), widest first in the score
+// table's font, led by the two seen cut on screen.
+QStringList WidestDates(int count) {
+  QStringList dates{QStringLiteral("13 Dec 2026"), QStringLiteral("13/12/2026")};
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const QString date = locale.toString(kDay, QLocale::ShortFormat);
+    if (!tavik::Utf8ToCp1252(date.toStdString()) || dates.contains(date)) continue;
+    dates << date;
+  }
+  const QFontMetricsF metrics(tavik::SansFont(12, true));
+  std::stable_sort(dates.begin() + 2, dates.end(), [&](const QString& a, const QString& b) {
+    return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
+  });
+  return dates.mid(0, count);
+}
+
+// Ten rows at their widest.
+tavik::ScoreTable WidestScores() {
+  tavik::ScoreTable table;
+  const QStringList dates = WidestDates(tavik::kScoreRows);
+  for (int row = 0; row < tavik::kScoreRows; ++row) {
+    table.rows[row] = {"WWWWWW", "99999", "999", "99", dates.value(row).toStdString()};
+  }
+  return table;
+}
+
+// The lines of a caption.
+QStringList Lines(const QString& caption) {
+  QString text = caption;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString Where(QWidget* window, QWidget* control) {
+  return window->objectName() + QLatin1Char('/') + control->objectName();
+}
+
+// Every text wider than the room its control gives it.
+QStringList CutTexts(QWidget* window) {
+  QStringList cut;
+  auto check = [&](QWidget* control, const QString& text, const QFont& font, int room) {
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width > room) {
+      cut << QStringLiteral("%1 \"%2\": %3 px in %4")
+                 .arg(Where(window, control), text)
+                 .arg(width, 0, 'f', 1)
+                 .arg(room);
+    }
+  };
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(window)) continue;
+    if (auto* panel = qobject_cast<Panel3D*>(control)) {
+      if (panel->wordWrap()) continue;
+      for (const QString& line : Lines(panel->caption())) {
+        check(panel, line, panel->captionFont(), panel->contentsRectangle().width());
+      }
+    } else if (auto* column = qobject_cast<ScoreColumn*>(control)) {
+      for (const QString& row : column->rows()) {
+        check(column, row, column->rowFont(), column->width() - 2);
+      }
+    } else {
+      const tavik::TextRoom text = tavik::TextRoomOf(control);
+      if (text.room >= 0) check(control, text.text, control->font(), text.room);
+    }
+  }
+  return cut;
+}
+
+// Takes a control's text away and gives it back, without telling the window.
+struct TextSwap {
+  std::function<QString()> get;
+  std::function<void(const QString&)> set;
+};
+std::optional<TextSwap> TextOf(QWidget* control) {
+  if (auto* panel = qobject_cast<Panel3D*>(control)) {
+    return TextSwap{[=] { return panel->caption(); },
+                    [=](const QString& t) { panel->setCaption(t); }};
+  }
+  if (auto* column = qobject_cast<ScoreColumn*>(control)) {
+    return TextSwap{[=] { return column->caption(); },
+                    [=](const QString& t) { column->setCaption(t); }};
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    return TextSwap{[=] { return label->text(); }, [=](const QString& t) { label->setText(t); }};
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    return TextSwap{[=] { return button->text(); }, [=](const QString& t) { button->setText(t); }};
+  }
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+    return TextSwap{[=] { return frame->title(); }, [=](const QString& t) { frame->setTitle(t); }};
+  }
+  if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    return TextSwap{[=] { return box->text(); }, [=](const QString& t) { box->setText(t); }};
+  }
+  return std::nullopt;
+}
+
+// Every text that reads below 4.5:1 somewhere: the window is drawn with the
+// text and without it, and the pixels the text changed are compared with
+// what lies beneath them, on each colour beneath (the countdown's digits lie
+// over the bar's fill and over the empty part).
+QStringList FaintTexts(QWidget* window) {
+  QStringList faint;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(window) || !control->isEnabled()) continue;
+    const std::optional<TextSwap> swap = TextOf(control);
+    if (!swap) continue;
+    const QString text = swap->get();
+    if (text.trimmed().isEmpty()) continue;
+    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage with = window->grab(area).toImage();
+    {
+      const QSignalBlocker quiet(control);
+      swap->set(QString());
+    }
+    const QImage without = window->grab(area).toImage();
+    {
+      const QSignalBlocker quiet(control);
+      swap->set(text);
+    }
+    struct Beneath {
+      int pixels = 0;
+      double best = 1.0;
+    };
+    QHash<QRgb, Beneath> by_colour;
+    for (int y = 0; y < with.height() && y < without.height(); ++y) {
+      for (int x = 0; x < with.width() && x < without.width(); ++x) {
+        const QRgb ink = with.pixel(x, y);
+        const QRgb under = without.pixel(x, y);
+        if (ink == under) continue;
+        Beneath& b = by_colour[under];
+        ++b.pixels;
+        b.best = std::max(b.best, ContrastRatio(QColor(ink), QColor(under)));
+      }
+    }
+    for (auto it = by_colour.cbegin(); it != by_colour.cend(); ++it) {
+      // A few pixels over a bevel's line are no part of the text's body.
+      if (it.value().pixels < 8 || it.value().best >= tavik::kReadableContrast) continue;
+      faint << QStringLiteral("%1 \"%2\": %3:1 on %4")
+                   .arg(Where(window, control), text)
+                   .arg(it.value().best, 0, 'f', 2)
+                   .arg(QColor(it.key()).name());
+    }
+  }
+  return faint;
+}
+
+}  // namespace
+
+class WindowTextsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GameDir> dir_;
+  std::unique_ptr<tavik::Zizadi95> main_;
+  std::unique_ptr<tavik::SoundSettings> sounds_;
+
+  // The game at its highest coefficient (no letter shown, word check on,
+  // 5 seconds), in the language, with the widest score tables.
+  void Start(const QString& langage) {
+    main_.reset();
+    dir_ = std::make_unique<GameDir>();
+    tavik::GameSettings settings = dir_->Settings(langage.toStdString());
+    settings.OptionVal = "0";
+    settings.MotExistant = "1";
+    settings.IntervalTemps = "5";
+    dir_->WriteSettings(settings);
+    for (const char* name : {"tavik98.SC6", "tavik98.SC7"}) {
+      QVERIFY(tavik::WriteScoreFile(dir_->File(name), WidestScores()));
+    }
+    main_ = tavik::uitest::StartMainWindow();
+    QVERIFY(main_);
+    Game& game = main_->game();
+    QVERIFY2(game.model().VisuPoids.caption.find("24") != std::string::npos,
+             game.model().VisuPoids.caption.c_str());
+    // A score of 99999, and the countdown halfway down its bar.
+    game.model().Score.caption = "99999";
+    game.model().Temps.fill_style = tavik::kFillLeftToRight;
+    game.model().Temps.percent = 50;
+    game.model().InfoTimer = "30";
+    main_->Render(tavik::Zizadi95::Paint::kNow);
+    sounds_ = std::make_unique<tavik::SoundSettings>(game);
+    sounds_->Open();
+  }
+
+  // Every window of the game but the main one, each made by its opener.
+  std::vector<std::function<QWidget*()>> Openers() {
+    Game& game = main_->game();
+    QWidget* main = main_.get();
+    using namespace tavik::ui;
+    return {
+        [&game, main] { return new regles(game, main); },
+        [&game, main] { return new GestionMots(game, main); },
+        [&game, main] { return new AjoutMot(game, main); },
+        [&game, main] { return new Apropos(game, main); },
+        [&game, main] { return new tavik::Quibo(main, game); },
+        [&game, main] {
+          auto* name = new Saisie(game, main);
+          name->show();
+          tavik::uitest::Type(name, QStringLiteral("WWWWWW"));
+          return name;
+        },
+        [&game, main] { return new Sauve(game, 1, main); },
+        [&game, main] { return new Sauve(game, 0, main); },
+        [&game, main] { return new Scores(game, main); },
+        [&game, main] { return new Sons(game, main); },
+        [this, main] { return new Dialogue(*sounds_, main, main, [] {}); },
+        [&game, main] { return new Version(game, main); },
+    };
+  }
+
+  // Runs check on the main window and on every other window in turn.
+  void ForEveryWindow(const std::function<QStringList(QWidget*)>& check, QStringList& found) {
+    found << check(main_.get());
+    for (const auto& open : Openers()) {
+      std::unique_ptr<QWidget> window(open());
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+      found << check(window.get());
+      window->hide();
+    }
+  }
+
+ private slots:
+  void cleanup() {
+    sounds_.reset();
+    main_.reset();
+    dir_.reset();
+  }
+
+  void everyTextFitsItsControl_data() {
+    QTest::addColumn<QString>("langage");
+    QTest::newRow("French") << QStringLiteral("0");
+    QTest::newRow("English") << QStringLiteral("1");
+  }
+  void everyTextFitsItsControl() {
+    QFETCH(QString, langage);
+    Start(langage);
+    if (QTest::currentTestFailed()) return;
+    QStringList cut;
+    ForEveryWindow(CutTexts, cut);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+  }
+
+  void everyTextReadsOnADarkDesktop_data() { everyTextFitsItsControl_data(); }
+  void everyTextReadsOnADarkDesktop() {
+    QFETCH(QString, langage);
+    const tavik::uitest::DarkDesktop dark;
+    Start(langage);
+    if (QTest::currentTestFailed()) return;
+    QStringList faint;
+    ForEveryWindow(FaintTexts, faint);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+  }
+};
+
+QTEST_MAIN(WindowTextsTest)
+#include "window_texts_test.moc"
