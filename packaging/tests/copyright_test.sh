@@ -90,20 +90,16 @@ check() {
   ' "$1" 2>"$3"
 }
 
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
-failures=0
+test_name=copyright
+. "$(dirname -- "$0")/test_lib.sh"
 
 # The files as they are.
-if ! check "$copyright" "$sources" "$work/packages"; then
-  failures=$((failures + 1))
-fi
+check "$copyright" "$sources" "$work/packages" || fault "the copyright file is at fault"
 # Where a list's package is installed, the list is one of its files.
 while IFS='	' read -r _ path package; do
   if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
     if ! dpkg-query -L "$package" | grep -qx "/$path"; then
-      echo "copyright: $path is not a file of the package $package"
-      failures=$((failures + 1))
+      fault "$path is not a file of the package $package"
     fi
   fi
 done <"$work/packages"
@@ -111,12 +107,9 @@ done <"$work/packages"
 # Broken copies must fail, each for its own reason.
 expect_fault() {
   if check "$1" "$2" /dev/null >"$work/out"; then
-    echo "copyright test: the check passed on $3"
-    failures=$((failures + 1))
+    fault "the check passed on $3"
   elif ! grep -q -- "$4" "$work/out"; then
-    echo "copyright test: on $3 the check did not say \"$4\" but:"
-    cat "$work/out"
-    failures=$((failures + 1))
+    fault "on $3 the check did not say \"$4\" but: $(cat "$work/out")"
   fi
 }
 first=$(grep -m1 -v '^[[:space:]]*\(#\|$\)' "$sources" | awk '{ print $1 }')
@@ -140,8 +133,4 @@ expect_fault "$work/no_paragraph" "$sources" "a missing License paragraph" "no L
 sed '1s/.*/Format: none/' "$copyright" >"$work/no_format"
 expect_fault "$work/no_format" "$sources" "a file without its format line" "format line"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "copyright: every word list named, with its licence"
+finish "every word list named, with its licence"

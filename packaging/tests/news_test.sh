@@ -11,14 +11,8 @@ news_sh=$1
 news=$2
 version=$3
 maintainer="Tavik 98 developers <tavik98@tavik98.internal>"
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-
-fault() {
-  echo "news: $*"
-  failures=$((failures + 1))
-}
+test_name=news
+. "$(dirname -- "$0")/test_lib.sh"
 
 # The repository's file.
 latest=$(sh "$news_sh" latest "$news") || fault "NEWS.md is refused"
@@ -100,8 +94,4 @@ refuses "same-release-twice" 4 '## 3.0 (2026-12-13)
 - An item.'
 refuses "no-release" "" '# News only'
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "news: changelog and release list made from NEWS.md"
+finish "changelog and release list made from NEWS.md"

@@ -11,14 +11,8 @@ set -euo pipefail
 build=$1
 source=$2
 id=$3
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-
-fault() {
-  echo "package: $*"
-  failures=$((failures + 1))
-}
+test_name=package
+. "$(dirname -- "$0")/test_lib.sh"
 
 version=$(sed -n 's/^CPACK_PACKAGE_VERSION:*[A-Z]*=//p; s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
   "$build/CPackConfig.cmake" | head -n 1)
@@ -165,8 +159,4 @@ desktop-file-validate "$desktop" || fault "the menu entry does not validate"
 appstreamcli validate --no-net --pedantic "$metainfo" || fault "the description does not validate"
 appstreamcli validate-tree --no-net --pedantic "$root" || fault "the installed tree does not validate"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "package: $(basename "$deb") passes"
+finish "$(basename "$deb") passes"

@@ -8,14 +8,8 @@
 set -eu
 
 prepare=$1
-work=$(mktemp -d)
-trap 'rm -rf -- "$work"' EXIT
-failures=0
-
-fault() {
-  echo "update: $*"
-  failures=$((failures + 1))
-}
+test_name=update
+. "$(dirname -- "$0")/test_lib.sh"
 
 # Each shipped file, what the player does with it after the first version
 # was copied in, and what the directory must hold after the newer version:
@@ -137,8 +131,4 @@ run v2
 cmp -s "$dir/tavik98.dk6" "$work/v1/tavik98.dk6" || fault "a file named by a spoilt line was replaced"
 cmp -s "$dir/tavik98.dk7" "$work/v1/tavik98.dk7" || fault "a file left out of the checksums was replaced"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "update: unchanged files updated, the player's kept"
+finish "unchanged files updated, the player's kept"
