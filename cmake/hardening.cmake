@@ -6,6 +6,8 @@
 # hardening-check (devscripts) checks the game of the package.
 # The build type keeps its own optimisation and debug-information flags.
 option(TAVIK_HARDENING "Build with Debian's hardening flags (optimised builds)" ON)
+# Whether this build has them: the package test needs a hardened game.
+set(TAVIK_HARDENED OFF)
 
 if(NOT TAVIK_HARDENING OR TAVIK_FUZZ
    OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
@@ -35,16 +37,14 @@ tavik_buildflags(CPPFLAGS TAVIK_HARDENING_CPPFLAGS)
 tavik_buildflags(CXXFLAGS TAVIK_HARDENING_CXXFLAGS)
 tavik_buildflags(LDFLAGS TAVIK_HARDENING_LDFLAGS)
 add_compile_options(${TAVIK_HARDENING_CPPFLAGS} ${TAVIK_HARDENING_CXXFLAGS})
-# Two protections newer Debian releases add to the same set: stack clash
-# protection, and control-flow protection where the processor has it.
+# Stack clash protection, which newer Debian releases add to the same set.
+# (Their control-flow protection is left out: Debian 12's C library start
+# files carry no marking for it, so the game could never be marked.)
 include(CheckCXXCompilerFlag)
-foreach(flag -fstack-clash-protection -fcf-protection)
-  string(MAKE_C_IDENTIFIER "TAVIK_HAS${flag}" supported)
-  check_cxx_compiler_flag(${flag} ${supported})
-  if(${supported})
-    add_compile_options(${flag})
-  endif()
-endforeach()
+check_cxx_compiler_flag(-fstack-clash-protection TAVIK_HAS_STACK_CLASH_PROTECTION)
+if(TAVIK_HAS_STACK_CLASH_PROTECTION)
+  add_compile_options(-fstack-clash-protection)
+endif()
 add_link_options(${TAVIK_HARDENING_LDFLAGS})
 
 # Position-independent executables (the compiler's default on Debian, asked
@@ -52,3 +52,4 @@ add_link_options(${TAVIK_HARDENING_LDFLAGS})
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(TAVIK_HARDENED ON)

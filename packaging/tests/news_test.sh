@@ -10,7 +10,7 @@ set -eu
 news_sh=$1
 news=$2
 version=$3
-maintainer="Tavik 98 developers <tavik98@tavik98.internal>"
+maintainer="Tavik 98 developers <tavik98@tavik98.invalid>"
 test_name=news
 . "$(dirname -- "$0")/test_lib.sh"
 

@@ -131,8 +131,10 @@ if grep -rIl -i 'example\.\(org\|com\|net\)' "$root" "$work/control" >"$work/pla
 fi
 
 # Hardening of the game: fortified functions, stack protector, read-only
-# relocations bound at start-up, position-independent executable.
-if ! hardening-check "$root/usr/games/tavik98" >"$work/hardening" 2>&1; then
+# relocations bound at start-up, position-independent executable. (Not
+# control-flow protection: Debian 12's C library start files lack its
+# marking, so no program of Debian 12 has it.)
+if ! hardening-check --nocfprotection "$root/usr/games/tavik98" >"$work/hardening" 2>&1; then
   fault "the game is not hardened:"
   cat "$work/hardening"
 fi
