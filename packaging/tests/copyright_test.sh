@@ -9,7 +9,9 @@
 # with a licence found in its paragraph's License field, that each licence
 # named has one stand-alone License paragraph and each such paragraph is used,
 # and, where a list's Debian package is installed here, that the list belongs
-# to that package. Then checks that the same check fails on broken copies.
+# to that package; where tools/dictionary_sources.txt records the package
+# (its fourth column), the same package. Then checks that the same check fails
+# on broken copies.
 set -eu
 
 copyright=$1
@@ -42,6 +44,7 @@ check() {
         if (line ~ /^[ \t]*(#|$)/) continue
         split(line, fields, /[ \t]+/)
         recorded[fields[1]] = 1
+        if (4 in fields) recorded_package[fields[1]] = fields[4]
         order[++recorded_count] = fields[1]
       }
     }
@@ -59,10 +62,10 @@ check() {
     }
     /^[ \t]/ {
       if (field == "Copyright") has_copyright = 1
-      if (field == "Comment" && kind == "files" && match($0, /^ [^ :]+: [^ ,]+, [^ ]+$/)) {
+      if (field == "Comment" && kind == "files" && match($0, /^ [^ ]+: [^ ,]+, [^ ]+$/)) {
         line = substr($0, 2)
-        path = substr(line, 1, index(line, ":") - 1)
-        rest = substr(line, index(line, ":") + 2)
+        path = substr(line, 1, index(line, ": ") - 1)
+        rest = substr(line, index(line, ": ") + 2)
         listed++
         list_path[listed] = path
         list_licence[listed] = substr(rest, index(rest, ", ") + 2)
@@ -79,6 +82,8 @@ check() {
         if (!(path in named))
           fault("the dictionaries are made from " path ": add \"" path ": <package>, <licence>\" to the Comment of their Files paragraph")
         else if (named[path] > 1) fault(path " is named " named[path] " times")
+        else if ((path in recorded_package) && recorded_package[path] != list_package[path])
+          fault(path " is of the package " recorded_package[path] ", not " list_package[path])
       }
       for (path in named) if (!(path in recorded))
         fault(path " is named but the dictionaries are not made from it (tools/dictionary_sources.txt)")
@@ -129,6 +134,9 @@ expect_fault "$work/wrong_licence" "$sources" "a list under a licence of no para
 
 awk 'BEGIN { RS = ""; ORS = "\n\n" } !/^License: MPL-2\.0\n/' "$copyright" >"$work/no_paragraph"
 expect_fault "$work/no_paragraph" "$sources" "a missing License paragraph" "no License paragraph for MPL-2.0"
+
+sed "s|^\( $first: \)[^,]*|\1another-package|" "$copyright" >"$work/wrong_package"
+expect_fault "$work/wrong_package" "$sources" "a list of another package" "not another-package"
 
 sed '1s/.*/Format: none/' "$copyright" >"$work/no_format"
 expect_fault "$work/no_format" "$sources" "a file without its format line" "format line"
