@@ -12,7 +12,11 @@ int main(int argc, char* argv[]) {
   QApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("tavik98"));
+  // The windows' class (the X server's WM_CLASS, taken from the application
+  // name) and the desktop file name are the game's id, as in its menu entry,
+  // so that the desktop matches the windows to the entry.
+  QApplication::setApplicationName(QStringLiteral(TAVIK_APP_ID));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
 
   // One generator for the whole game, seeded from the clock.
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();

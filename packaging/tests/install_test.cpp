@@ -31,6 +31,7 @@ namespace {
 const QString kSourceDir = QStringLiteral(TAVIK_SOURCE_DIR);
 const QString kBuildDir = QStringLiteral(TAVIK_BUILD_DIR);
 const QString kCmake = QStringLiteral(TAVIK_CMAKE_COMMAND);
+const QString kAppId = QStringLiteral(TAVIK_APP_ID);
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 // The windows' widths in pixels at scale 1 (15 twips to a pixel): the
 // language window is 7008 twips wide, the main window 7560.
@@ -112,9 +113,9 @@ class InstallTest : public QObject {
 
   QString Installed(const QString& path) const { return prefix_ + QLatin1Char('/') + path; }
   QString PrepareScript() const {
-    return Installed(QStringLiteral("libexec/tavik98-prepare-game-dir"));
+    return Installed(QStringLiteral("libexec/tavik98/prepare-game-dir"));
   }
-  QString ShippedDir() const { return Installed(QStringLiteral("share/tavik98")); }
+  QString ShippedDir() const { return Installed(QStringLiteral("share/games/tavik98")); }
 
   QString MakeDir(const QString& name) const {
     const QString path = work_.path() + QLatin1Char('/') + name;
@@ -124,7 +125,7 @@ class InstallTest : public QObject {
   // The value of a key of the installed menu entry.
   QString MenuEntryValue(const QByteArray& key) const {
     const QByteArray entry =
-        ReadAll(Installed(QStringLiteral("share/applications/tavik98.desktop")));
+        ReadAll(Installed(QStringLiteral("share/applications/") + kAppId + QStringLiteral(".desktop")));
     for (const QByteArray& line : entry.split('\n')) {
       if (line.startsWith(key + '=')) return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
     }
@@ -247,16 +248,19 @@ class InstallTest : public QObject {
   void installsEachFileInItsPlace_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("program");
-    QTest::newRow("launcher") << "bin/tavik98-launch" << true;
-    QTest::newRow("game") << "libexec/tavik98" << true;
-    QTest::newRow("game directory maker") << "libexec/tavik98-prepare-game-dir" << true;
-    QTest::newRow("menu entry") << "share/applications/tavik98.desktop" << false;
-    QTest::newRow("description") << "share/metainfo/tavik98.metainfo.xml" << false;
+    QTest::newRow("launcher") << "games/tavik98-launch" << true;
+    QTest::newRow("game") << "games/tavik98" << true;
+    QTest::newRow("game directory maker") << "libexec/tavik98/prepare-game-dir" << true;
+    QTest::newRow("menu entry") << "share/applications/" + kAppId + ".desktop" << false;
+    QTest::newRow("description") << "share/metainfo/" + kAppId + ".metainfo.xml" << false;
+    QTest::newRow("manual page of the game") << "share/man/man6/tavik98.6.gz" << false;
+    QTest::newRow("manual page of the launcher") << "share/man/man6/tavik98-launch.6.gz" << false;
+    QTest::newRow("copyright") << "share/doc/tavik98/copyright" << false;
     for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
-      const QString path = QStringLiteral("share/icons/hicolor/%1/apps/tavik98.png").arg(size);
+      const QString path = QStringLiteral("share/icons/hicolor/%1/apps/%2.png").arg(size, kAppId);
       QTest::newRow(qPrintable(path)) << path << false;
     }
-    QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/tavik98.svg" << false;
+    QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg" << false;
   }
   void installsEachFileInItsPlace() {
     QFETCH(QString, path);
@@ -384,7 +388,7 @@ class InstallTest : public QObject {
     } else {
       game_ = std::make_unique<QProcess>();
       game_->setProcessEnvironment(environment);
-      game_->start(Installed(QStringLiteral("bin/tavik98-launch")), {});
+      game_->start(Installed(QStringLiteral("games/tavik98-launch")), {});
       QVERIFY(game_->waitForStarted(10000));
       const auto pid = static_cast<uint32_t>(game_->processId());
       // The launcher ends with the failure instead of starting the game.
@@ -409,7 +413,7 @@ class InstallTest : public QObject {
   void firstStartFromTheMenuEntry() {
     const QString home = MakeDir(QStringLiteral("first home"));
     QVERIFY(!home.isEmpty());
-    StartFromMenu(Installed(QStringLiteral("bin")), Session(home, {}));
+    StartFromMenu(Installed(QStringLiteral("games")), Session(home, {}));
     if (QTest::currentTestFailed()) return;
 
     const xcb_window_t language = WaitForFirstWindow();
@@ -445,6 +449,7 @@ class InstallTest : public QObject {
     const std::string window_class = x_->WindowClass(main);
     QCOMPARE(QString::fromStdString(window_class.substr(window_class.find('/') + 1)),
              MenuEntryValue("StartupWMClass"));
+    QCOMPARE(MenuEntryValue("StartupWMClass"), kAppId);
     QVERIFY2(ShowsItsPictures(main), "the installed game shows no pictures");
     settings = ReadSettings(dir);
     QVERIFY(settings.has_value());
@@ -469,7 +474,7 @@ class InstallTest : public QObject {
     } restore{away, prefix_};
 
     const QString links = MakeDir(QStringLiteral("links"));
-    QVERIFY(QFile::link(moved + QStringLiteral("/bin/tavik98-launch"),
+    QVERIFY(QFile::link(moved + QStringLiteral("/games/tavik98-launch"),
                         links + QStringLiteral("/tavik98-launch")));
 
     const QString data_home = MakeDir(QStringLiteral("later data"));
@@ -479,7 +484,7 @@ class InstallTest : public QObject {
     mine.Nombre = "6";
     QVERIFY(tavik::SaveSettings(dir.toStdString(), mine));
     const QByteArray settings = ReadAll(dir + QStringLiteral("/tavik98.INI"));
-    QByteArray scores = ReadAll(moved + QStringLiteral("/share/tavik98/tavik98.SC6"));
+    QByteArray scores = ReadAll(moved + QStringLiteral("/share/games/tavik98/tavik98.SC6"));
     QVERIFY(scores.contains("\"TAVIK 98\",\"0\""));
     scores.replace(scores.indexOf("\"TAVIK 98\",\"0\""), 14, "\"ANNE\",\"900\"");
     QVERIFY(WriteAll(dir + QStringLiteral("/tavik98.SC6"), scores));
@@ -502,7 +507,7 @@ class InstallTest : public QObject {
     for (const QString& name : ShippedNames()) {
       if (name != QLatin1String("tavik98.SC6")) {
         QVERIFY2(ReadAll(dir + QLatin1Char('/') + name) ==
-                     ReadAll(moved + QStringLiteral("/share/tavik98/") + name),
+                     ReadAll(moved + QStringLiteral("/share/games/tavik98/") + name),
                  qPrintable(name));
       }
     }

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as a packager checks it: made by CPack from the build,
+# then lintian (no error, no warning; the information tags are printed),
+# the files and their places, the manual pages, the copyright file and the
+# changelogs, the hardening of the game, the game's one id, and the menu
+# entry and software-centre description validated where they are installed.
+# Usage: package_test.sh BUILD_DIR SOURCE_DIR APP_ID
+set -euo pipefail
+
+build=$1
+source=$2
+id=$3
+test_name=package
+. "$(dirname -- "$0")/test_lib.sh"
+
+version=$(sed -n 's/^CPACK_PACKAGE_VERSION:*[A-Z]*=//p; s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
+  "$build/CPackConfig.cmake" | head -n 1)
+revision=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_RELEASE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$version" ] && [ -n "$revision" ] || { echo "package: no version in $build/CPackConfig.cmake"; exit 1; }
+
+# The package, made into a directory of the test's own.
+if ! (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" \
+  -D CPACK_OUTPUT_FILE_PREFIX="$work/out" >"$work/cpack.log" 2>&1); then
+  cat "$work/cpack.log"
+  echo "package: cpack failed"
+  exit 1
+fi
+deb=$(find "$work/out" -name "tavik98_${version}-${revision}_*.deb")
+[ -f "$deb" ] || { cat "$work/cpack.log"; echo "package: no tavik98_${version}-${revision}_*.deb made"; exit 1; }
+echo "package: $(basename "$deb")"
+
+# lintian, every tag shown, the overridden ones too (marked O:); an error or
+# a warning that is not overridden fails.
+if ! lintian --allow-root --pedantic --display-info --display-experimental --show-overrides \
+  --fail-on none --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1; then
+  fault "lintian did not run through"
+fi
+if grep -q '^[EW]: ' "$work/lintian"; then
+  fault "lintian found errors or warnings:"
+else
+  echo "package: lintian's remaining notes:"
+fi
+cat "$work/lintian"
+grep -q 'unused-override\|mismatched-override' "$work/lintian" && fault "a lintian override matches nothing"
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tavik98 ] || fault "the package is named $(field Package)"
+[ "$(field Version)" = "$version-$revision" ] || fault "the version is $(field Version)"
+[ "$(field Section)" = games ] || fault "the section is $(field Section)"
+[ -z "$(field Homepage)" ] || fault "a home page is named: $(field Homepage)"
+
+# The files, each in its place, with its mode and owner.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+dpkg-deb -c "$deb" >"$work/contents"
+expected_files=(
+  usr/games/tavik98
+  usr/games/tavik98-launch
+  usr/libexec/tavik98/prepare-game-dir
+  "usr/share/applications/$id.desktop"
+  "usr/share/metainfo/$id.metainfo.xml"
+  usr/share/man/man6/tavik98.6.gz
+  usr/share/man/man6/tavik98-launch.6.gz
+  usr/share/doc/tavik98/copyright
+  usr/share/doc/tavik98/changelog.Debian.gz
+  usr/share/doc/tavik98/changelog.gz
+  usr/share/lintian/overrides/tavik98
+  "usr/share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+  expected_files+=("usr/share/icons/hicolor/$size/apps/$id.png")
+done
+# Outside the shipped data files (checked against data/ below), exactly these.
+(cd "$root" && find . -type f -o -type l) | awk '{ sub(/^\.\//, "") } !/^usr\/share\/games\/tavik98\//' |
+  sort >"$work/files"
+printf '%s\n' "${expected_files[@]}" | sort >"$work/expected"
+if ! diff -u "$work/expected" "$work/files" >"$work/diff"; then
+  fault "the package's files are not the expected ones:"
+  cat "$work/diff"
+fi
+for program in usr/games/tavik98 usr/games/tavik98-launch usr/libexec/tavik98/prepare-game-dir; do
+  grep -q "^-rwxr-xr-x root/root .* \./$program\$" "$work/contents" || fault "$program is not an executable of root's"
+done
+others=$(awk '$2 != "root/root" || ($1 !~ /^d/ && $1 != "-rwxr-xr-x" && $1 != "-rw-r--r--") ||
+  ($1 ~ /^d/ && $1 != "drwxr-xr-x")' "$work/contents")
+[ -z "$others" ] || fault "files of another mode or owner than Debian's: $others"
+
+# The shipped data files, as in data/, the required ones there.
+shipped="$root/usr/share/games/tavik98"
+for name in tavik98.da6 tavik98.da7 tavik98.dk6 tavik98.dk7 tavik98.SC6 tavik98.SC7 \
+  tavik98_FR.html tavik98_UK.html wstart.wav; do
+  [ -f "$shipped/$name" ] || fault "$name is not shipped"
+done
+for file in "$shipped"/*; do
+  cmp -s "$file" "$source/data/${file##*/}" || fault "${file##*/} is not the file of data/"
+done
+
+# Manual pages: compressed without a time stamp, each with its name and
+# synopsis, and formatted by man without a warning.
+for page in tavik98 tavik98-launch; do
+  file="$root/usr/share/man/man6/$page.6.gz"
+  [ -f "$file" ] || continue
+  zcat "$file" >"$work/page" || fault "$page.6.gz is not a gzip file"
+  [ "$(od -An -tu4 -j4 -N4 "$file" | tr -d ' ')" = 0 ] || fault "$page.6.gz holds a time stamp"
+  grep -qF "${page//-/\\-} \\- " "$work/page" || fault "$page(6) has no NAME line for $page"
+  grep -q '^\.SH SYNOPSIS' "$work/page" || fault "$page(6) has no synopsis"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$file" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fault "$page(6) formats with warnings: $warnings"
+done
+
+# Copyright: the repository's machine-readable file, uncompressed.
+cmp -s "$root/usr/share/doc/tavik98/copyright" "$source/packaging/copyright" ||
+  fault "the installed copyright file is not packaging/copyright"
+
+# Changelogs: the Debian one of this version, the upstream one NEWS.md.
+zcat "$root/usr/share/doc/tavik98/changelog.Debian.gz" >"$work/changelog" ||
+  fault "changelog.Debian.gz is not a gzip file"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version-$revision" ] ||
+  fault "the changelog's newest entry is not $version-$revision"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$(field Maintainer)" ] ||
+  fault "the changelog is not signed by the package's maintainer"
+zcat "$root/usr/share/doc/tavik98/changelog.gz" | cmp -s - "$source/NEWS.md" ||
+  fault "changelog.gz is not NEWS.md"
+
+# No placeholder host anywhere.
+dpkg-deb -I "$deb" >"$work/control"
+if grep -rIl -i 'example\.\(org\|com\|net\)' "$root" "$work/control" >"$work/placeholders"; then
+  fault "a placeholder host is named: $(cat "$work/placeholders")"
+fi
+
+# Hardening of the game: fortified functions, stack protector, read-only
+# relocations bound at start-up, position-independent executable. (Not
+# control-flow protection: Debian 12's C library start files lack its
+# marking, so no program of Debian 12 has it.)
+if ! hardening-check --nocfprotection "$root/usr/games/tavik98" >"$work/hardening" 2>&1; then
+  fault "the game is not hardened:"
+  cat "$work/hardening"
+fi
+for feature in 'Position Independent Executable: yes' 'Stack protected: yes' \
+  'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
+  grep -q "$feature" "$work/hardening" || fault "hardening-check does not say \"$feature\""
+done
+
+# One id: menu entry, description, icon and window class.
+desktop="$root/usr/share/applications/$id.desktop"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+for line in "Icon=$id" "StartupWMClass=$id" "StartupNotify=true" "Exec=tavik98-launch"; do
+  grep -qx "$line" "$desktop" || fault "the menu entry has no line $line"
+done
+for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+  "<icon type=\"stock\">$id</icon>" "<project_license>GPL-3.0-or-later</project_license>" \
+  "<release version=\"$version\" "; do
+  grep -qF "$element" "$metainfo" || fault "the description has no $element"
+done
+grep -q '<url\|<screenshot' "$metainfo" && fault "the description names a URL"
+
+# The validators, on the installed files.
+desktop-file-validate "$desktop" || fault "the menu entry does not validate"
+appstreamcli validate --no-net --pedantic "$metainfo" || fault "the description does not validate"
+appstreamcli validate-tree --no-net --pedantic "$root" || fault "the installed tree does not validate"
+
+finish "$(basename "$deb") passes"
