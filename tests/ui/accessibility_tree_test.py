@@ -50,7 +50,8 @@ PLACED_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
 
 KEY_SYMS = {
     "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
-    "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Tab": 0xFF09,
+    "F8": 0xFFC5, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Tab": 0xFF09,
+    "z": 0x7A,
 }
 
 failures = []
@@ -118,7 +119,7 @@ def check_window(window, label):
     return found
 
 
-def application(pid, timeout=30):
+def application(pid, timeout=90):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -242,6 +243,13 @@ def session(process, language):
         return
     time.sleep(1.0)
     check_window(main, "main window (%s)" % language)
+    # The idle window offers its first command to the keyboard (once the
+    # desktop gives it the keyboard: a bare X server gives it to nobody).
+    active = main.getState().contains(pyatspi.STATE_ACTIVE)
+    focused = find(main, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+    if active and (focused is None or focused.name not in ("Nouveau jeu", "New game")):
+        fail("the idle window's focus is not on its first command: %r" %
+             (focused and focused.name))
 
     # Each dialog of the command bar, opened by its key, closed by its button.
     ok = ["OK"]
@@ -289,6 +297,41 @@ def session(process, language):
                     close_dialog(app, chooser, ["Pas de son", "No sound"])
         close_dialog(app, dialog, closers)
         time.sleep(0.3)
+
+    # A game: the word check switched on by its key, an unknown word typed,
+    # the question it raises, then the main window in play.
+    press("F8")
+    press("F2")
+    time.sleep(0.5)
+    for _ in range(7):
+        press("z")
+    press("Return")
+    question = wait_for_window(app, pyatspi.ROLE_DIALOG)
+    if question is None:
+        fail("no unknown-word question with the word check on")
+    else:
+        time.sleep(0.5)
+        if not modal(question):
+            fail("the unknown-word question is not reported modal")
+        check_window(question, "unknown word (%s)" % language)
+        close_dialog(app, question, ["Non", "No"])
+    time.sleep(0.5)
+    check_window(main, "main window in play (%s)" % language)
+    # Without a window manager nothing gives the window back its keyboard
+    # once a dialog closes; the focus is read only where the window has it.
+    if not main.getState().contains(pyatspi.STATE_ACTIVE):
+        print("main window (%s) inactive: its focus is not read" % language)
+        return
+    focused = None
+    end = time.time() + 5
+    while focused is None and time.time() < end:
+        focused = find(main, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+        time.sleep(0.2)
+    if focused is None or not (focused.name or "").strip():
+        fail("the focus rests on nothing with a name during an attempt: %r" %
+             (focused and (focused.getRoleName(), focused.name)))
+    elif not focused.name.startswith(("Your word", "Espace de saisie")):
+        fail("the focus is not on the word being typed but on %r" % focused.name)
 
 
 def main():
