@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QPainter>
 #include <QWidget>
 #include <vector>
 
@@ -227,6 +228,36 @@ void SetValue(QWidget* widget, std::optional<double> value, double maximum) {
     QAccessibleValueChangeEvent event(widget, *value);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("FocusMark"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  HideFromTree(this);
+  hide();
+}
+
+void FocusFrame::Follow(QWidget* focused) {
+  if (focused == nullptr || focused->window() != window()) {
+    hide();
+    return;
+  }
+  setGeometry(QRect(focused->mapTo(parentWidget(), QPoint(0, 0)), focused->size()));
+  raise();
+  show();
+  update();
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect frame = rect().adjusted(0, 0, -1, -1);
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(frame);
+  painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+  painter.drawRect(frame);
+  painter.drawRect(frame.adjusted(1, 1, -1, -1));
 }
 
 void InstallAccessibility() {

@@ -10,10 +10,9 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace tavik::ui {
 
@@ -46,6 +45,18 @@ void SetDescription(QWidget* widget, const QString& description);
 // real change is sent.
 void SetStates(QWidget* widget, bool checked, bool unavailable);
 void SetValue(QWidget* widget, std::optional<double> value, double maximum);
+
+// A dotted frame drawn over the painted control that has the keyboard focus,
+// on top of the window; the mouse goes through it, the tree leaves it out.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* window);
+  // Frames the control, or hides for none.
+  void Follow(QWidget* focused);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
 
 // Registers the interfaces with Qt; runs once however often it is called.
 void InstallAccessibility();

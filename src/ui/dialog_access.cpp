@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -94,42 +93,6 @@ void FocusBeyond(QWidget* from, bool forward) {
     }
   }
 }
-
-// A dotted frame over the painted control that has the focus.
-class FocusMark : public QWidget {
- public:
-  explicit FocusMark(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("FocusMark"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    HideFromTree(this);
-    hide();
-  }
-
-  void Follow(QWidget* focused) {
-    if (focused == nullptr || focused->window() != window() ||
-        qobject_cast<Panel3D*>(focused) == nullptr) {
-      hide();
-      return;
-    }
-    setGeometry(QRect(focused->mapTo(parentWidget(), QPoint(0, 0)), focused->size()));
-    raise();
-    show();
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame);
-    painter.drawRect(frame.adjusted(1, 1, -1, -1));
-  }
-};
 
 // Painted cells moved through with the arrow keys: one Tab stop, the first
 // cell; Space presses the cell with the focus.
@@ -490,6 +453,10 @@ void ReadingOrder(QWidget* dialog) {
 void DescribeRegles(QWidget* d, bool first) {
   auto* scrolling = Child<QScrollBar>(d, QStringLiteral("Scrolling"));
   auto* vscroll = Child<QScrollBar>(d, QStringLiteral("VScroll1"));
+  for (QScrollBar* bar : {scrolling, vscroll}) {
+    // Reached by Tab; their arrow keys set them.
+    if (bar != nullptr && first) bar->setFocusPolicy(Qt::StrongFocus);
+  }
   if (scrolling != nullptr) SetName(scrolling, S(Say::kTimeToThinkBar));
   if (vscroll != nullptr) SetName(vscroll, S(Say::kWordLengthBar));
   if (auto* p = Child<Panel3D>(d, QStringLiteral("InterTemps"))) {
@@ -712,10 +679,10 @@ void DescribeDialog(QWidget* dialog) {
   DescribeRemainingPanels(dialog);
   if (first) {
     ReadingOrder(dialog);
-    auto* mark = new FocusMark(dialog);
+    // Only painted controls need the frame; the others draw their own focus.
+    auto* mark = new FocusFrame(dialog);
     QObject::connect(qApp, &QApplication::focusChanged, mark,
-                     [mark](QWidget*, QWidget* now) { mark->Follow(now); });
-    mark->Follow(dialog->focusWidget());
+                     [mark](QWidget*, QWidget* now) { mark->Follow(qobject_cast<Panel3D*>(now)); });
   }
 }
 

@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -54,31 +53,6 @@ std::string OneLine(std::string text) {
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }
-
-// A dotted frame around the control that has the keyboard focus, drawn over
-// the window; the mouse goes through it.
-class FocusMark : public QWidget {
- public:
-  explicit FocusMark(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("FocusMark"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame.adjusted(1, 1, -1, -1));
-  }
-};
 
 // Traits of a control that takes a press.
 void Pressable(QWidget* widget, QAccessible::Role role, std::function<void()> press) {
@@ -190,8 +164,7 @@ MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispa
   live_region_->lower();
   Traits(live_region_).role = QAccessible::StaticText;
 
-  focus_mark_ = new FocusMark(&window);
-  HideFromTree(focus_mark_);
+  focus_mark_ = new FocusFrame(&window);
 }
 
 MainWindowAccess::~MainWindowAccess() = default;
@@ -441,15 +414,7 @@ void MainWindowAccess::ShowFocusMark(QWidget* focused) {
   const bool marked =
       focused != nullptr && (std::find(bouton_.begin(), bouton_.end(), focused) != bouton_.end() ||
                              focused == reg_[0] || focused == reg_[2]);
-  if (!marked) {
-    focus_mark_->hide();
-    return;
-  }
-  const QRect place(focused->mapTo(&window_, QPoint(0, 0)), focused->size());
-  focus_mark_->setGeometry(place);
-  focus_mark_->raise();
-  focus_mark_->show();
-  focus_mark_->update();
+  focus_mark_->Follow(marked ? focused : nullptr);
 }
 
 bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {

@@ -24,6 +24,8 @@ class Panel3D;
 
 namespace ui {
 
+class FocusFrame;
+
 class MainWindowAccess : public QObject {
   Q_OBJECT
 
@@ -86,7 +88,7 @@ class MainWindowAccess : public QObject {
   QWidget* game_titr_ = nullptr;
   QWidget* suivant_ = nullptr;
   QWidget* live_region_ = nullptr;
-  QWidget* focus_mark_ = nullptr;
+  FocusFrame* focus_mark_ = nullptr;
   bool language_english_ = false;
   bool named_once_ = false;
 };

@@ -72,7 +72,7 @@ TEST_F(EngineAnnouncementTest, RefusedUnknownWordIsToldWithTheWord) {
   EXPECT_EQ(host.announcements[0].word, "ZZZZZZZ");
 }
 
-TEST_F(EngineAnnouncementTest, ThirdMissedWordTellsTheWordThenTheGameOverBeforeTheNameEntry) {
+TEST_F(EngineAnnouncementTest, ThirdMissedWordTellsTheWordThenTheGameOver) {
   Load();
   g().RunCommand(0);
   for (int word = 0; word < 3; ++word) {

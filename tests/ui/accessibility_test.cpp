@@ -24,6 +24,7 @@
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/zizadi95.h"
+#include "x_client.h"
 #include "zizadi95_fixture.h"
 
 using tavik::Panel3D;
@@ -43,7 +44,7 @@ class FakeKeyboard {
 
   // An X keysym: 'a' for the letter, 0xffbf for F2, 0xff0d for Return.
   bool Tap(uint32_t keysym) {
-    const xcb_keycode_t code = KeycodeOf(keysym);
+    const xcb_keycode_t code = map_.KeycodeOf(keysym);
     if (code == 0) return false;
     xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -64,25 +65,7 @@ class FakeKeyboard {
     QTest::qWait(30);
   }
 
-  xcb_keycode_t KeycodeOf(uint32_t keysym) {
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const uint8_t first = setup->min_keycode;
-    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr);
-    if (mapping == nullptr) return 0;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-    const int per_code = mapping->keysyms_per_keycode;
-    xcb_keycode_t found = 0;
-    for (int i = 0; i < count && found == 0; ++i) {
-      if (per_code > 0 && symbols[i * per_code] == keysym) {
-        found = static_cast<xcb_keycode_t>(first + i);
-      }
-    }
-    free(mapping);
-    return found;
-  }
-
+  XClient map_;  // reads the server's keyboard map
   xcb_connection_t* connection_;
 };
 
@@ -321,6 +304,8 @@ class AccessibilityTest : public QObject {
     QTimer::singleShot(0, [&] {
       QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
       QWidget* modal = QApplication::activeModalWidget();
+      modal->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(modal));
       QTRY_VERIFY(modal->focusWidget() != nullptr);
       QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
       for (int i = 0; i < 80 && modal->focusWidget()->objectName() != QLatin1String("OK"); ++i) {
@@ -373,6 +358,8 @@ class AccessibilityTest : public QObject {
     QTRY_COMPARE(game().state().InputOpen, int16_t{1});
     game().model().Mot1 = "ABRICOT";
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
+    // The bridge turns itself off without a screen reader on the bus.
+    QAccessible::setActive(true);
     g_spoken.clear();
     g_alerts = 0;
     Type(w(), QStringLiteral("atobxyz"));
@@ -404,6 +391,7 @@ class AccessibilityTest : public QObject {
     QTRY_COMPARE(game().state().InputOpen, int16_t{1});
     game().model().Mot1 = "ABRICOT";
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
+    QAccessible::setActive(true);
     g_spoken.clear();
     Type(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
