@@ -217,7 +217,10 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QAccessible::setActive(true);
+    // Run with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a session bus: the
+    // bridge turns itself on once it reaches the accessibility bus, and only
+    // then are the events sent, here to the listener instead of the bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     QAccessible::installUpdateHandler(Listen);
   }
 
@@ -297,9 +300,9 @@ class AccessibilityTest : public QObject {
     KeyToWindow(Qt::Key_F4);
     QVERIFY(scores_shown);
 
-    // The settings: another difficulty chosen with the arrows, then Tab to
-    // OK and the space bar.
-    const std::string before = game().settings().OptionVal;
+    // The settings: Tab to the palette, the arrow to the next colour, the
+    // space bar to take it, then Tab to OK and the space bar.
+    const std::string before = game().settings().MaxiJoueur;
     QString focus_path;
     QTimer::singleShot(0, [&] {
       QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
@@ -307,23 +310,30 @@ class AccessibilityTest : public QObject {
       modal->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(modal));
       QTRY_VERIFY(modal->focusWidget() != nullptr);
-      QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
-      for (int i = 0; i < 80 && modal->focusWidget()->objectName() != QLatin1String("OK"); ++i) {
-        focus_path += modal->focusWidget()->objectName() + QLatin1Char(' ');
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
-      }
+      auto tab_to = [&](const QString& name) {
+        for (int i = 0; i < 80 && modal->focusWidget()->objectName() != name; ++i) {
+          focus_path += modal->focusWidget()->objectName() + QLatin1Char(' ');
+          QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+        }
+      };
+      tab_to(QStringLiteral("Nc(0)"));
+      QTest::keyClick(modal->focusWidget(), Qt::Key_Right);
+      QCOMPARE(modal->focusWidget()->objectName(), QStringLiteral("Nc(1)"));
+      QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
+      tab_to(QStringLiteral("OK"));
       QTest::keyClick(modal->focusWidget(), Qt::Key_Space);
     });
     KeyToWindow(Qt::Key_F3);
-    QVERIFY2(game().settings().OptionVal != before, qPrintable(focus_path));
-    // Tab met the scroll bars and the palette on its way, in reading order.
-    for (const char* stop : {"Lettre(1)", "Bouton2", "Scrolling", "VScroll1", "Langue", "Nc(0)"}) {
+    QVERIFY2(game().settings().MaxiJoueur != before, qPrintable(focus_path));
+    QCOMPARE(game().settings().MaxiJoueur, std::to_string(0x00E0E0E0));
+    // Tab met the scroll bars on its way, in reading order.
+    for (const char* stop : {"Lettre(2)", "Bouton2", "Scrolling", "VScroll1", "Langue"}) {
       QVERIFY2(focus_path.contains(QLatin1String(stop)), qPrintable(focus_path));
     }
     QVERIFY(focus_path.indexOf(QLatin1String("Bouton2")) <
             focus_path.indexOf(QLatin1String("Scrolling")));
     QVERIFY(focus_path.indexOf(QLatin1String("VScroll1")) <
-            focus_path.indexOf(QLatin1String("Nc(0)")));
+            focus_path.indexOf(QLatin1String("ChoixFond1")));
   }
 
   void commandKeysShowInTipsAndNames() {
@@ -358,8 +368,7 @@ class AccessibilityTest : public QObject {
     QTRY_COMPARE(game().state().InputOpen, int16_t{1});
     game().model().Mot1 = "ABRICOT";
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
-    // The bridge turns itself off without a screen reader on the bus.
-    QAccessible::setActive(true);
+    QVERIFY(QAccessible::isActive());
     g_spoken.clear();
     g_alerts = 0;
     Type(w(), QStringLiteral("atobxyz"));
@@ -391,7 +400,6 @@ class AccessibilityTest : public QObject {
     QTRY_COMPARE(game().state().InputOpen, int16_t{1});
     game().model().Mot1 = "ABRICOT";
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
-    QAccessible::setActive(true);
     g_spoken.clear();
     Type(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
