@@ -428,17 +428,20 @@ bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < kCommandButtons; ++i) {
       if (watched != bouton_[i]) continue;
       QTimer::singleShot(0, this, [this, i] {
-        if (window_.focusWidget() == bouton_[i]) dispatch_([this, i] { game_.HoverButton(i); });
+        if (window_.focusWidget() != bouton_[i]) return;
+        keyboard_hover_ = i;
+        dispatch_([this, i] { game_.HoverButton(i); });
       });
     }
   } else if (event->type() == QEvent::FocusOut) {
     ShowFocusMark(nullptr);
     for (int i = 0; i < kCommandButtons; ++i) {
       if (watched != bouton_[i]) continue;
+      // Only the raise the keyboard made is undone; the game's own stays.
       QTimer::singleShot(0, this, [this, i] {
-        if (game_.model().HoveredButton == i && window_.focusWidget() != bouton_[i]) {
-          dispatch_([this] { game_.UnhoverButtons(); });
-        }
+        if (keyboard_hover_ != i || window_.focusWidget() == bouton_[i]) return;
+        keyboard_hover_ = -1;
+        if (game_.model().HoveredButton == i) dispatch_([this] { game_.UnhoverButtons(); });
       });
     }
   }

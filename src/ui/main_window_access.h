@@ -91,6 +91,7 @@ class MainWindowAccess : public QObject {
   FocusFrame* focus_mark_ = nullptr;
   bool language_english_ = false;
   bool named_once_ = false;
+  int keyboard_hover_ = -1;  // the command raised by the keyboard focus, -1 none
 };
 
 }  // namespace ui
