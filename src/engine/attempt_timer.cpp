@@ -35,6 +35,7 @@ void Game::OnTimer1Tick() {
     PlayEventSound(kSoundTimeOut);
     model_.Temps.percent = 0;
     model_.InfoTimer.clear();
+    host_.Announce({AnnouncementKind::kTimeOut});
     AttemptLost();
     return;
   }
@@ -54,6 +55,10 @@ void Game::OnTimer1Tick() {
 
   const double left = LeadingNumber(model_.InfoTimer) - 1;
   if (left >= 0) model_.InfoTimer = std::to_string(static_cast<long long>(left));
+  // The last seconds are told to a player who cannot see the bar.
+  if (model_.Timer1Interval != 0 && (left == 10 || left == 5)) {
+    host_.Announce({AnnouncementKind::kTimeLeft, "", left});
+  }
 
   ++state_.ElapsedSeconds;
 }

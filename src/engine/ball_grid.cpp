@@ -98,6 +98,7 @@ void Game::DrawBall() {
     model_.RoueIco[d].picture = BallPicture::kYellow;
     CentreBall(d);
     PlayEventSound(kSoundYellowBall);
+    host_.Announce({AnnouncementKind::kYellowBall});
   } else {
     model_.Alerteur.caption.clear();
     model_.BouleNoire.visible = true;
@@ -106,6 +107,7 @@ void Game::DrawBall() {
     model_.BoulePict.top = kBouleNoireSize / 2 - model_.BlackPictureHeight / 2;
     model_.BoulePict.visible = true;
     PlayEventSound(kSoundBlackBall);
+    host_.Announce({AnnouncementKind::kBlackBall});
   }
 }
 
@@ -118,6 +120,7 @@ void Game::CheckLines() {
     model_.RoueIco[cell].picture = BallPicture::kGreen;
   }
   PlayEventSound(kSoundLineBonus);
+  host_.Announce({AnnouncementKind::kBonus, "", 500});
   host_.ShowBonus();
   SetScoreNumber(ScoreNumber() + 500);
   UpdateRankIndicator();

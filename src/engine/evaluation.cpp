@@ -54,6 +54,7 @@ void Game::SubmitAttempt() {
       state_.AddWordResult = host_.AskAddWord();
       model_.Cache.visible = false;
       if (state_.AddWordResult == kAddWordNo) {
+        host_.Announce({AnnouncementKind::kUnknownWord, model_.Mot2});
         AttemptLost();
         return;
       }
@@ -108,6 +109,13 @@ void Game::SubmitAttempt() {
         PlayEventSound(kSoundAbsent);
         break;
     }
+  }
+
+  {
+    Announcement marks{AnnouncementKind::kAttempt, model_.Mot2};
+    for (int k = 0; k < n; ++k) marks.marks[k] = state_.Marks[k];
+    marks.letters = n;
+    host_.Announce(marks);
   }
 
   int points = 0;

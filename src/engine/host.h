@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dictionary/word_list.h"
+#include "engine/announcement.h"
 #include "sound/sound_player.h"
 
 namespace tavik {
@@ -76,6 +77,9 @@ class Host {
   virtual void OpenDialog(Dialog dialog) = 0;
   // Starts the help viewer on the path, without waiting; false when it cannot.
   virtual bool StartHelpViewer(const std::string& help_path) = 0;
+
+  // Tells the screen reader what just happened; a host without one ignores it.
+  virtual void Announce(const Announcement& /*announcement*/) {}
 };
 
 }  // namespace tavik

@@ -151,6 +151,7 @@ void Game::RevealStartLetters() {
 void Game::WordFound() {
   PlayEventSound(kSoundWordCorrect);
   ScoreFoundWord();
+  host_.Announce({AnnouncementKind::kWordFound, model_.Mot1, ScoreNumber()});
   UpdateRankIndicator();
   DrawBall();
   CheckLines();
@@ -165,6 +166,7 @@ void Game::WordFound() {
 void Game::WordMissed() {
   PlayEventSound(kSoundWordIncorrect);
   model_.Alerteur.caption = JoinLines(Local(232), model_.Mot1);
+  host_.Announce({AnnouncementKind::kWordMissed, model_.Mot1});
   state_.InputOpen = 0;
   ++state_.WordsMissed;
   ++state_.WordsPlayed;
@@ -177,6 +179,7 @@ void Game::WordMissed() {
     SetCommandBarState(CommandBarState::kIdle);
     model_.Temps.fill_style = kFillNone;
     model_.InfoTimer.clear();
+    host_.Announce({AnnouncementKind::kGameOver, "", ScoreNumber()});
     if (state_.WindowNormal == 1) {
       RecordNewScore();
     } else {

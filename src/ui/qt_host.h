@@ -53,6 +53,13 @@ class QtHost : public Host {
                         const std::function<void(const Progress&)>& load) override;
   void OpenDialog(Dialog dialog) override;
   bool StartHelpViewer(const std::string& help_path) override;
+  void Announce(const Announcement& announcement) override {
+    if (announcer_) announcer_(announcement);
+  }
+  // Who speaks the announcements: the main window's live region.
+  void SetAnnouncer(std::function<void(const Announcement&)> announcer) {
+    announcer_ = std::move(announcer);
+  }
 
   // Test seams. The program that opens the help pages ("xdg-open").
   void SetHelpProgramForTesting(const QString& program) { help_program_ = program; }
@@ -73,6 +80,7 @@ class QtHost : public Host {
   QString help_program_ = QStringLiteral("xdg-open");
   std::function<void()> fatal_exit_;
   std::function<void(Dialog)> before_dialog_;
+  std::function<void(const Announcement&)> announcer_;
 };
 
 }  // namespace tavik

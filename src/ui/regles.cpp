@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/game.h"
 #include "ui/colors.h"
@@ -242,9 +243,8 @@ void regles::Connect() {
     form_.ClickOK();
     accept();
   });
-  // Scroll bars hand the focus on at once: Enter must find Bidon.
-  Scrolling_->installEventFilter(this);
-  VScroll1_->installEventFilter(this);
+  // Scroll bars keep the focus, their arrow keys set them; Enter there goes
+  // to the idle default button Bidon as anywhere else.
 }
 
 void regles::Render() {
@@ -299,7 +299,11 @@ void regles::Render() {
 }
 
 void regles::ParkFocus() {
-  if (Bidon_ != nullptr) Bidon_->setFocus(Qt::OtherFocusReason);
+  // The focus rests on the chosen difficulty, the first control in reading
+  // order; Enter there still finds the idle default button Bidon.
+  QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != Bidon_) return;
+  Lettre_[static_cast<size_t>(std::clamp(form_.Lettre, 0, 2))]->setFocus(Qt::OtherFocusReason);
 }
 
 void regles::paintEvent(QPaintEvent* event) {
@@ -315,13 +319,6 @@ void regles::changeEvent(QEvent* event) {
 void regles::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ParkFocus();
-}
-
-bool regles::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && (watched == Scrolling_ || watched == VScroll1_)) {
-    QTimer::singleShot(0, this, [this] { ParkFocus(); });
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void ShowSettingsDialog(Game& game, QWidget* parent) {

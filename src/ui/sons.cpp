@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 #include "engine/game.h"
 #include "ui/colors.h"
@@ -228,7 +229,10 @@ void Sons::Render() {
 }
 
 void Sons::ParkFocus() {
-  Bid_->setFocus(Qt::OtherFocusReason);
+  // The focus leaves the file box for the event it belongs to, a control
+  // with a name inside the window; Enter there does nothing either.
+  const int selected = std::clamp<int>(form_.SelectedSoundEvent(), 0, kSoundEventCount - 1);
+  NumEvent_[static_cast<size_t>(selected)]->setFocus(Qt::OtherFocusReason);
 }
 
 void Sons::paintEvent(QPaintEvent* event) {

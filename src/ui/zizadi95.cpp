@@ -16,6 +16,7 @@
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
+#include "ui/main_window_access.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/shape.h"
@@ -376,6 +377,12 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
   m.BlackPictureHeight = PixelsToTwips(black.height());
 
   Build();
+  // Names, roles, keyboard paths and announcements for assistive technology.
+  access_ = new ui::MainWindowAccess(
+      *this, *game_, [this](const std::function<void()>& handler) { Dispatch(handler); });
+  host_->SetAnnouncer([this](const Announcement& announcement) {
+    if (access_ != nullptr) access_->Announce(announcement);
+  });
 
   // Children of the window, so that they can be found by their names.
   timer1_.setParent(this);
@@ -392,6 +399,9 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
 }
 
 Zizadi95::~Zizadi95() {
+  // Before the game it reads goes.
+  delete access_;
+  access_ = nullptr;
   timer1_.stop();
   montre_.stop();
   if (watched_window_) watched_window_->removeEventFilter(this);
@@ -704,6 +714,8 @@ bool Zizadi95::eventFilter(QObject* watched, QEvent* event) {
     // The key belongs to the control that had the focus when it was typed:
     // the game may move the focus meanwhile (onto Suivant after the Enter
     // that ends a word), and that control must not take the same key.
+    // The keys of the keyboard paths (commands, Tab, Escape) are not the game's.
+    if (access_ != nullptr && access_->HandleKey(static_cast<QKeyEvent*>(event))) return true;
     QPointer<QWidget> target = focusWidget() != nullptr ? focusWidget() : this;
     HandleKey(static_cast<QKeyEvent*>(event));
     QWidget* now = focusWidget() != nullptr ? focusWidget() : this;
@@ -903,6 +915,7 @@ void Zizadi95::Render(Paint paint) {
     }
   }
   SyncTimers(nullptr);
+  if (access_ != nullptr) access_->Update();
 
   if (paint == Paint::kNow && isVisible()) {
     if (touched_.size() > kMaxSeparateRepaints) {

@@ -26,6 +26,9 @@ class Game;
 class Panel3D;
 class QtHost;
 class Shape;
+namespace ui {
+class MainWindowAccess;
+}
 
 class Zizadi95 : public QWidget {
   Q_OBJECT
@@ -129,6 +132,7 @@ class Zizadi95 : public QWidget {
   Panel3D* bas_grille_ = nullptr;
   std::array<Panel3D*, kKeys> key_{};
   QLabel* game_titr_ = nullptr;
+  ui::MainWindowAccess* access_ = nullptr;  // a child of the window
 
   QTimer timer1_;
   QTimer montre_;

@@ -161,6 +161,9 @@ class ScriptedHost : public Host {
     log.push_back("Help:" + help_path);
     return help_starts;
   }
+  void Announce(const Announcement& announcement) override {
+    announcements.push_back(announcement);
+  }
 
   // Entries of the log whose text begins with the prefix.
   int Count(std::string_view prefix) const {
@@ -188,6 +191,7 @@ class ScriptedHost : public Host {
 
   std::vector<std::string> log;
   std::vector<ShownMessage> messages;
+  std::vector<Announcement> announcements;
   std::vector<int> progress;
   std::optional<std::string> fatal;
   bool busy = false;

@@ -165,6 +165,27 @@ class XClient {
     xcb_flush(connection_);
   }
 
+  // The key that gives `keysym` without a modifier; 0 when there is none.
+  xcb_keycode_t KeycodeOf(uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr);
+    if (mapping == nullptr) return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+    const int per_code = mapping->keysyms_per_keycode;
+    xcb_keycode_t found = 0;
+    // The unshifted symbol of each key only, so that no modifier is needed.
+    for (int i = 0; i < count && found == 0; ++i) {
+      if (per_code > 0 && symbols[i * per_code] == keysym) {
+        found = static_cast<xcb_keycode_t>(first + i);
+      }
+    }
+    free(mapping);
+    return found;
+  }
+
  private:
   // The viewable top-level windows that `wanted` accepts.
   std::vector<xcb_window_t> ShownWhere(const std::function<bool(xcb_window_t)>& wanted) {
@@ -236,26 +257,6 @@ class XClient {
                       static_cast<size_t>(length > 0 ? length : 0));
     free(reply);
     return value;
-  }
-
-  xcb_keycode_t KeycodeOf(uint32_t keysym) {
-    const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const uint8_t first = setup->min_keycode;
-    const uint8_t count = static_cast<uint8_t>(setup->max_keycode - first + 1);
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr);
-    if (mapping == nullptr) return 0;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-    const int per_code = mapping->keysyms_per_keycode;
-    xcb_keycode_t found = 0;
-    // The unshifted symbol of each key only, so that no modifier is needed.
-    for (int i = 0; i < count && found == 0; ++i) {
-      if (per_code > 0 && symbols[i * per_code] == keysym) {
-        found = static_cast<xcb_keycode_t>(first + i);
-      }
-    }
-    free(mapping);
-    return found;
   }
 
   xcb_atom_t Atom(const char* name) {

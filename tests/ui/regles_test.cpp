@@ -184,16 +184,18 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     QVERIFY(Start());
     const QByteArray file_before = dir_->Read("tavik98.INI");
     QVERIFY(OpenSettings([&](regles* d) {
-      QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(d, QStringLiteral("Bidon")));
+      // The focus rests on the chosen difficulty, inside the window.
+      QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(d, QStringLiteral("Lettre(2)")));
       PressKey(Qt::Key_Return);
       QVERIFY(d->isVisible());
       // A check box with the focus: Enter still goes to the idle default button.
       Click(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
       PressKey(Qt::Key_Enter);
       QVERIFY(d->isVisible());
-      // A scroll bar hands the focus back at once.
+      // A scroll bar keeps the focus, and Enter there does nothing either.
       Control<QScrollBar>(d, QStringLiteral("Scrolling"))->setFocus();
-      QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(d, QStringLiteral("Bidon")));
+      QTest::qWait(20);
+      QCOMPARE(QApplication::focusWidget(), Control<QWidget>(d, QStringLiteral("Scrolling")));
       PressKey(Qt::Key_Return);
       PressKey(Qt::Key_Escape);
       d->close();

@@ -287,7 +287,8 @@ class SonsTest : public QObject {
     const QString before = box->text();
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(sons->form().SelectedSoundEvent(), int16_t{4});
-    QCOMPARE(sons->focusWidget(), Control<QWidget>(sons.get(), "Bid"));
+    // The focus goes to the event the box belongs to.
+    QCOMPARE(sons->focusWidget(), Control<QWidget>(sons.get(), "NumEvent(4)"));
     box->setFocus();
     QTest::keyClicks(box, "abc");
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -309,7 +310,7 @@ class SonsTest : public QObject {
     QVERIFY(run.seen);
     QCOMPARE(selected_in_chooser, int16_t{7});
     QVERIFY(f.game->settings() == settings);
-    QCOMPARE(sons->focusWidget(), Control<QWidget>(sons.get(), "Bid"));
+    QCOMPARE(sons->focusWidget(), Control<QWidget>(sons.get(), "NumEvent(7)"));
   }
 
   void enterInTheChooserChoosesNoSound() {

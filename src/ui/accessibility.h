@@ -1,0 +1,68 @@
+// The game's controls as assistive technology sees them. The controls the
+// game paints itself (3-D panels, shapes, labels standing for something
+// else) carry a small set of traits: their role, their states, what pressing
+// them does, where they are when their widget lies elsewhere, and whether
+// they are left out of the tree because a neighbour already tells what they
+// show. Standard controls keep Qt's own interfaces and only get names.
+#pragma once
+
+#include <QAccessible>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace tavik::ui {
+
+struct AccessibleTraits {
+  QAccessible::Role role = QAccessible::StaticText;
+  // Left out of its parent's children and reported invisible.
+  bool hidden = false;
+  bool checkable = false;
+  bool checked = false;
+  // Shown but not usable at the moment.
+  bool unavailable = false;
+  // What the press action does; none when the control takes no press.
+  std::function<void()> press;
+  // The place on the screen, when the widget itself lies elsewhere.
+  std::function<QRect()> screen_rect;
+  // A value and its range, for the displays that count.
+  std::optional<double> value;
+  double maximum = 0;
+};
+
+// The traits of a control, created on first use; the control then answers
+// through the game's own interface.
+AccessibleTraits& Traits(QWidget* widget);
+// Leaves a control out of the tree.
+void HideFromTree(QWidget* widget);
+// Names a control: a name that changes is told to the screen reader.
+void SetName(QWidget* widget, const QString& name);
+void SetDescription(QWidget* widget, const QString& description);
+// Tells the screen reader the states of a control may have changed; only a
+// real change is sent.
+void SetStates(QWidget* widget, bool checked, bool unavailable);
+void SetValue(QWidget* widget, std::optional<double> value, double maximum);
+
+// A dotted frame drawn over the painted control that has the keyboard focus,
+// on top of the window; the mouse goes through it, the tree leaves it out.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* window);
+  // Frames the control, or hides for none.
+  void Follow(QWidget* focused);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Registers the interfaces with Qt; runs once however often it is called.
+void InstallAccessibility();
+
+// The object the announcements are spoken from: a live region whose name is
+// the last sentence. Each announcement is sent as a name change and an alert.
+void Announce(QWidget* live_region, const QString& sentence);
+
+}  // namespace tavik::ui

@@ -1,0 +1,451 @@
+#include "ui/main_window_access.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "engine/game.h"
+#include "engine/key_tables.h"
+#include "text/text_table.h"
+#include "ui/accessibility.h"
+#include "ui/dialog_access.h"
+#include "ui/panel3d.h"
+#include "windows/spoken.h"
+
+namespace tavik::ui {
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString S(Say id, bool english) {
+  return Q(Spoken(id, english));
+}
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+template <typename W = Panel3D>
+W* Find(QWidget& window, const QString& name) {
+  return window.findChild<W*>(name);
+}
+
+QString KeyText(int key) {
+  return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// A caption on one line: the lines of a two-line message joined by a space.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Traits of a control that takes a press.
+void Pressable(QWidget* widget, QAccessible::Role role, std::function<void()> press) {
+  AccessibleTraits& t = Traits(widget);
+  t.role = role;
+  t.press = std::move(press);
+}
+
+}  // namespace
+
+MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispatch)
+    : QObject(&window), window_(window), game_(game), dispatch_(std::move(dispatch)) {
+  InstallAccessibility();
+  setObjectName(QStringLiteral("MainWindowAccess"));
+  // The dialogs speak the game's language while this window lives.
+  QPointer<MainWindowAccess> self(this);
+  Game* played = &game;
+  DescribeDialogs([self, played] { return !self || played->IsTrue(played->settings().Langage); });
+
+  fond_bout_ = Find(window, QStringLiteral("FondBout"));
+  for (int i = 0; i < kCommandButtons; ++i) bouton_[i] = Find(window, Indexed("Bouton", i));
+  for (int i = 0; i < 4; ++i) reg_[i] = Find(window, Indexed("Reg", i));
+  for (int i = 0; i < 10; ++i) titre_fond_[i] = Find(window, Indexed("TitreFond", i));
+  for (int i = 0; i < kReliefCells; ++i) relief_[i] = Find(window, Indexed("Relief", i));
+  for (int i = 0; i < kBallCells; ++i) roue_[i] = Find(window, Indexed("Roue", i));
+  for (int k = 1; k < kKeys; ++k) key_[k] = Find(window, Indexed("Key", k));
+  temps_ = Find(window, QStringLiteral("Temps"));
+  score_ = Find(window, QStringLiteral("Score"));
+  alerteur_ = Find(window, QStringLiteral("Alerteur"));
+  boule_noire_ = Find(window, QStringLiteral("BouleNoire"));
+  visu_mots_ = Find(window, QStringLiteral("VisuMots"));
+  visu_erreurs_ = Find(window, QStringLiteral("VisuErreurs"));
+  visu_poids_ = Find(window, QStringLiteral("VisuPoids"));
+  bas_grille_ = Find(window, QStringLiteral("BasGrille"));
+  game_titr_ = Find<QWidget>(window, QStringLiteral("GameTitr"));
+  suivant_ = Find<QWidget>(window, QStringLiteral("Suivant"));
+
+  // What only shows what a neighbour already tells: the captions over the
+  // displays, the logo's letters and shapes, the letters inside the cells,
+  // the input cells (the input row is told as one word), the cross over the
+  // board, the second icon of each indicator pair.
+  for (int i : {0, 2, 3, 4, 5, 6, 8}) HideFromTree(titre_fond_[i]);
+  for (int k = 0; k < 7; ++k) {
+    if (QWidget* logo = Find<QWidget>(window, Indexed("logo", k))) HideFromTree(logo);
+  }
+  for (int i = 0; i < kReliefCells; ++i) {
+    for (QObject* child : relief_[i]->children()) {
+      if (child->isWidgetType()) HideFromTree(static_cast<QWidget*>(child));
+    }
+    if (i >= kBoardCells) HideFromTree(relief_[i]);
+  }
+  for (QWidget* w : {Find<QWidget>(window, QStringLiteral("TitreSaisie")),
+                     Find<QWidget>(window, QStringLiteral("Cache")),
+                     Find<QWidget>(window, QStringLiteral("InfoTimer"))}) {
+    if (w != nullptr) HideFromTree(w);
+  }
+  HideFromTree(reg_[1]);
+  HideFromTree(reg_[3]);
+
+  // Roles and presses.
+  Traits(fond_bout_).role = QAccessible::ToolBar;
+  for (int i = 0; i < kCommandButtons; ++i) {
+    Pressable(bouton_[i], QAccessible::Button, [this, i] { RunCommand(i); });
+    bouton_[i]->setFocusPolicy(Qt::TabFocus);
+    bouton_[i]->installEventFilter(this);
+  }
+  for (int first : {0, 2}) {
+    Pressable(reg_[first], QAccessible::CheckBox, [this, first] { PressIndicator(first); });
+    Traits(reg_[first]).checkable = true;
+    reg_[first]->setFocusPolicy(Qt::TabFocus);
+    reg_[first]->installEventFilter(this);
+  }
+  Traits(titre_fond_[1]).role = QAccessible::StaticText;
+  Traits(titre_fond_[7]).role = QAccessible::Grouping;
+  Traits(titre_fond_[9]).role = QAccessible::Grouping;
+  Traits(temps_).role = QAccessible::ProgressBar;
+  for (Panel3D* display :
+       {score_, alerteur_, boule_noire_, visu_mots_, visu_erreurs_, visu_poids_}) {
+    Traits(display).role = QAccessible::StaticText;
+  }
+  for (int i = 0; i < kBoardCells; ++i) Traits(relief_[i]).role = QAccessible::StaticText;
+  for (int i = 0; i < kBallCells; ++i) Traits(roue_[i]).role = QAccessible::StaticText;
+  Traits(bas_grille_).role = QAccessible::Grouping;
+  for (int k = 1; k < kKeys; ++k) {
+    Pressable(key_[k], QAccessible::Button, [this, k] {
+      dispatch_([this, k] { game_.OnKeyMouseDown(k, kLeftButton); });
+      dispatch_([this, k] { game_.OnKeyMouseUp(k, kLeftButton); });
+    });
+  }
+
+  // The input row: the control that takes the focus at each attempt lies
+  // out of sight; it is told where the row is.
+  AccessibleTraits& input = Traits(game_titr_);
+  input.role = QAccessible::EditableText;
+  input.screen_rect = [this] {
+    const QWidget* first = relief_[kBoardCells];
+    const QWidget* last = relief_[kReliefCells - 1];
+    return QRect(first->mapToGlobal(QPoint(0, 0)),
+                 last->mapToGlobal(QPoint(last->width() - 1, last->height() - 1)));
+  };
+
+  // The live region lies behind the result display.
+  live_region_ = new QWidget(&window);
+  live_region_->setObjectName(QStringLiteral("Annonces"));
+  live_region_->setGeometry(alerteur_->geometry().adjusted(2, 2, -2, -2));
+  live_region_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  live_region_->setAttribute(Qt::WA_NoSystemBackground);
+  live_region_->setFocusPolicy(Qt::NoFocus);
+  live_region_->lower();
+  Traits(live_region_).role = QAccessible::StaticText;
+
+  focus_mark_ = new FocusFrame(&window);
+}
+
+MainWindowAccess::~MainWindowAccess() = default;
+
+bool MainWindowAccess::English() const {
+  return game_.IsTrue(game_.settings().Langage);
+}
+
+bool MainWindowAccess::Typing() const {
+  const GameState& s = game_.state();
+  return s.InputOpen == 1 && s.CursorPos > 0;
+}
+
+void MainWindowAccess::Update() {
+  const MainWindowModel& m = game_.model();
+  const GameState& s = game_.state();
+  const bool english = English();
+  const int length = std::clamp(game_.WordLength(), 6, 7);
+
+  // The command bar and the indicators.
+  SetName(fond_bout_, S(Say::kCommandBar, english));
+  for (int i = 0; i < kCommandButtons; ++i) {
+    const QString caption = Q(OneLine(m.Bouton[i].caption));
+    SetName(bouton_[i], caption);
+    const QString key = KeyText(kCommandKeys[i]);
+    SetDescription(bouton_[i],
+                   Q(LabelValue(Spoken(Say::kShortcut, english), key.toStdString(), english)));
+    const QString tip = QStringLiteral("%1 (%2)").arg(caption, key);
+    if (bouton_[i]->toolTip() != tip) bouton_[i]->setToolTip(tip);
+    SetStates(bouton_[i], false, !m.Bouton[i].enabled());
+  }
+  const bool check_on = !m.Reg[1];
+  const bool sounds_on = !m.Reg[3];
+  struct Indicator {
+    Panel3D* panel;
+    bool on;
+    Say on_text, off_text;
+    int key;
+    bool available;
+  };
+  const Indicator indicators[2] = {
+      {reg_[0], check_on, Say::kWordCheckOn, Say::kWordCheckOff, kWordCheckKey,
+       m.Bouton[1].enabled()},
+      {reg_[2], sounds_on, Say::kSoundsOn, Say::kSoundsOff, kSoundsKey, true},
+  };
+  for (const Indicator& ind : indicators) {
+    const QString name = S(ind.on ? ind.on_text : ind.off_text, english);
+    SetName(ind.panel, name);
+    const QString key = KeyText(ind.key);
+    SetDescription(ind.panel,
+                   Q(LabelValue(Spoken(Say::kShortcut, english), key.toStdString(), english)));
+    const QString tip = QStringLiteral("%1 (%2)").arg(name, key);
+    for (Panel3D* shown : {ind.panel, ind.panel == reg_[0] ? reg_[1] : reg_[3]}) {
+      if (shown->toolTip() != tip) shown->setToolTip(tip);
+    }
+    SetStates(ind.panel, ind.on, !ind.available);
+  }
+
+  // The displays.
+  int red = 0;
+  for (LogoLook look : m.Fond) red += look == LogoLook::kRedSquare ? 1 : 0;
+  SetName(titre_fond_[1], Q(RankIndicatorName(red, english)));
+  SetName(titre_fond_[7], Q(m.TitreFond[6]));
+  SetName(titre_fond_[9], Q(m.TitreFond[8]));
+  const std::string time_left = m.InfoTimer.empty()
+                                    ? Spoken(Say::kNoCountdown, english)
+                                    : m.InfoTimer + " " + Spoken(Say::kSecondsLeft, english);
+  SetName(temps_, Q(LabelValue(m.TitreFond[0], time_left, english)));
+  {
+    const double interval = game_.NumberOf(game_.settings().IntervalTemps);
+    const double left = game_.NumberOf(m.InfoTimer);
+    SetValue(temps_, m.InfoTimer.empty() ? std::nullopt : std::optional<double>(left),
+             std::max(interval, left));
+  }
+  SetName(score_, Q(LabelValue(m.TitreFond[2], m.Score.caption, english)));
+  const std::string result = OneLine(m.Alerteur.caption);
+  SetName(alerteur_,
+          Q(LabelValue(m.TitreFond[3], result.empty() ? Spoken(Say::kEmpty, english) : result,
+                       english)));
+  SetName(boule_noire_, S(Say::kBlackBall, english));
+  SetName(visu_mots_, Q(LabelValue(m.TitreFond[4], m.VisuMots.caption, english)));
+  SetName(visu_erreurs_, Q(LabelValue(m.TitreFond[5], m.VisuErreurs.caption, english)));
+  SetName(visu_poids_, Q(LabelValue(Text(english ? 325 : 324), m.VisuPoids.caption, english)));
+
+  // The board: a row is marked once its attempt has been evaluated.
+  for (int i = 0; i < kBoardCells; ++i) {
+    const int row = i / 7;
+    const int column = i % 7;
+    const bool marked = row < s.AttemptRow || (row == s.AttemptRow && s.InputOpen == 0);
+    SetName(relief_[i],
+            Q(BoardCellName(row + 1, column + 1, m.Label1[i], m.Shape2[i], marked, english)));
+    Traits(relief_[i]).hidden = column >= length;
+  }
+  std::string typed;
+  for (int k = 0; k < length; ++k) typed += m.Saisie1[k];
+  SetName(game_titr_,
+          Q(LabelValue(m.TitreSaisie.empty() ? Spoken(Say::kYourWord, english) : m.TitreSaisie,
+                       typed.empty() ? Spoken(Say::kEmpty, english) : typed, english)));
+  SetDescription(game_titr_, S(Say::kTypingHelp, english));
+
+  // The ball grid.
+  for (int i = 0; i < kBallCells; ++i) {
+    SetName(roue_[i], Q(BallCellName(i / 5 + 1, i % 5 + 1, m.RoueIco[i].picture, english)));
+  }
+
+  // The on-screen keyboard.
+  SetName(bas_grille_, S(Say::kOnScreenKeyboard, english));
+  for (int k = 1; k < kKeys; ++k) {
+    SetName(key_[k], Q(KeyName(k, m.Key[k].caption, english)));
+    Traits(key_[k]).hidden = !m.Key[k].visible;
+    SetStates(key_[k], false, s.InputOpen == 0);
+  }
+
+  if (!named_once_ || language_english_ != english) {
+    SetName(live_region_, S(Say::kAnnouncements, english));
+    language_english_ = english;
+    named_once_ = true;
+  }
+
+  // Letters typed while a command had the focus give it back to the input
+  // row, where Enter submits them.
+  QWidget* focused = window_.focusWidget();
+  if (Typing() && focused != game_titr_ && focused != nullptr && focused != suivant_) {
+    FocusInput();
+  } else if (window_.isActiveWindow() && (focused == nullptr || !focused->isVisible())) {
+    // Focus never rests on nothing: an idle window offers its first command.
+    if (s.InputOpen == 1) {
+      FocusInput();
+    } else {
+      bouton_[0]->setFocus(Qt::OtherFocusReason);
+    }
+  }
+}
+
+std::vector<QWidget*> MainWindowAccess::TabRing() const {
+  std::vector<QWidget*> ring(bouton_.begin(), bouton_.end());
+  ring.push_back(reg_[0]);
+  ring.push_back(reg_[2]);
+  if (suivant_ != nullptr && !suivant_->isHidden()) ring.push_back(suivant_);
+  if (game_.state().InputOpen == 1) ring.push_back(game_titr_);
+  return ring;
+}
+
+void MainWindowAccess::MoveFocus(int step) {
+  const std::vector<QWidget*> ring = TabRing();
+  QWidget* focused = window_.focusWidget();
+  const auto at = std::find(ring.begin(), ring.end(), focused);
+  int index;
+  if (at == ring.end()) {
+    index = step > 0 ? 0 : static_cast<int>(ring.size()) - 1;
+  } else {
+    const int n = static_cast<int>(ring.size());
+    index = (static_cast<int>(at - ring.begin()) + step + n) % n;
+  }
+  ring[static_cast<size_t>(index)]->setFocus(step > 0 ? Qt::TabFocusReason
+                                                      : Qt::BacktabFocusReason);
+}
+
+void MainWindowAccess::FocusInput() {
+  if (game_.state().InputOpen == 1) {
+    game_titr_->setFocus(Qt::OtherFocusReason);
+  } else if (suivant_ != nullptr && !suivant_->isHidden()) {
+    suivant_->setFocus(Qt::OtherFocusReason);
+  } else {
+    game_titr_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MainWindowAccess::RunCommand(int index) {
+  if (!game_.model().Bouton[index].enabled()) {
+    QApplication::beep();
+    return;
+  }
+  dispatch_([this, index] { game_.RunCommand(index); });
+}
+
+void MainWindowAccess::PressIndicator(int first) {
+  const MainWindowModel& m = game_.model();
+  // The icon shown is the one a click would reach.
+  const int shown = m.Reg[first + 1] ? first + 1 : first;
+  if (first == 0 && !m.Bouton[1].enabled()) {
+    QApplication::beep();
+    return;
+  }
+  dispatch_([this, shown] { game_.OnRegClick(shown); });
+}
+
+bool MainWindowAccess::HandleKey(QKeyEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    for (int i = 0; i < kCommandButtons; ++i) {
+      if (key == kCommandKeys[i]) {
+        if (!event->isAutoRepeat()) RunCommand(i);
+        return true;
+      }
+    }
+    if (key == kWordCheckKey || key == kSoundsKey) {
+      if (!event->isAutoRepeat()) PressIndicator(key == kWordCheckKey ? 0 : 2);
+      return true;
+    }
+  }
+  if (key == Qt::Key_Escape) {
+    FocusInput();
+    return true;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    // While a word is being typed the focus stays on the input row.
+    if (!Typing()) {
+      MoveFocus(key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) ? -1 : 1);
+    }
+    return true;
+  }
+  QWidget* focused = window_.focusWidget();
+  const std::vector<QWidget*> ring = TabRing();
+  const bool on_bar = focused != nullptr && focused != game_titr_ && focused != suivant_ &&
+                      std::find(ring.begin(), ring.end(), focused) != ring.end();
+  if (!on_bar || modifiers != Qt::NoModifier) return false;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      MoveFocus(-1);
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      MoveFocus(1);
+      return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) {
+        const AccessibleTraits& t = Traits(focused);
+        if (t.press) t.press();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindowAccess::Announce(const Announcement& announcement) {
+  ui::Announce(live_region_, Q(AnnouncementText(announcement, English())));
+}
+
+void MainWindowAccess::ShowFocusMark(QWidget* focused) {
+  const bool marked =
+      focused != nullptr && (std::find(bouton_.begin(), bouton_.end(), focused) != bouton_.end() ||
+                             focused == reg_[0] || focused == reg_[2]);
+  focus_mark_->Follow(marked ? focused : nullptr);
+}
+
+bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {
+  // A control reached by the keyboard shows it: a dotted frame, and a command
+  // raised as under the mouse. The focus given at start or by the game shows
+  // nothing, so the window looks as it always did.
+  if (event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+    ShowFocusMark(static_cast<QWidget*>(watched));
+    for (int i = 0; i < kCommandButtons; ++i) {
+      if (watched != bouton_[i]) continue;
+      QTimer::singleShot(0, this, [this, i] {
+        if (window_.focusWidget() != bouton_[i]) return;
+        keyboard_hover_ = i;
+        dispatch_([this, i] { game_.HoverButton(i); });
+      });
+    }
+  } else if (event->type() == QEvent::FocusOut) {
+    ShowFocusMark(nullptr);
+    for (int i = 0; i < kCommandButtons; ++i) {
+      if (watched != bouton_[i]) continue;
+      // Only the raise the keyboard made is undone; the game's own stays.
+      QTimer::singleShot(0, this, [this, i] {
+        if (keyboard_hover_ != i || window_.focusWidget() == bouton_[i]) return;
+        keyboard_hover_ = -1;
+        if (game_.model().HoveredButton == i) dispatch_([this] { game_.UnhoverButtons(); });
+      });
+    }
+  }
+  return false;
+}
+
+}  // namespace tavik::ui

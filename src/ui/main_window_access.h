@@ -1,0 +1,98 @@
+// The main window for a player without a mouse or without sight: the name,
+// role and state of each control, kept to the model after every render; the
+// keyboard paths (a function key for each command and indicator, Tab through
+// the command bar and indicators while no word is being typed, Escape back
+// to the input row); the announcements spoken from a live region.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/announcement.h"
+#include "engine/model.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace tavik {
+
+class Game;
+class Panel3D;
+
+namespace ui {
+
+class FocusFrame;
+
+class MainWindowAccess : public QObject {
+  Q_OBJECT
+
+ public:
+  using Dispatcher = std::function<void(const std::function<void()>&)>;
+
+  // The shortcut of each command of the bar, Bouton(0) to Bouton(6), and of
+  // the two indicators.
+  static constexpr std::array<int, kCommandButtons> kCommandKeys = {
+      Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F1};
+  static constexpr int kWordCheckKey = Qt::Key_F8;
+  static constexpr int kSoundsKey = Qt::Key_F9;
+
+  // `dispatch` runs a handler of the game as the window's own input does.
+  MainWindowAccess(QWidget& window, Game& game, Dispatcher dispatch);
+  ~MainWindowAccess() override;
+
+  // Brings names, states and values to the model.
+  void Update();
+  // A key the window sees before the game does; true when it was a key of
+  // the keyboard paths, which the game then does not see.
+  bool HandleKey(QKeyEvent* event);
+  // Speaks what just happened.
+  void Announce(const Announcement& announcement);
+
+  QWidget* liveRegion() const { return live_region_; }
+  // The controls Tab goes through, in order, as they stand now.
+  std::vector<QWidget*> TabRing() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool English() const;
+  bool Typing() const;
+  void RunCommand(int index);
+  void PressIndicator(int first);
+  void MoveFocus(int step);
+  void FocusInput();
+  void ShowFocusMark(QWidget* focused);
+
+  QWidget& window_;
+  Game& game_;
+  Dispatcher dispatch_;
+  std::array<Panel3D*, kCommandButtons> bouton_{};
+  std::array<Panel3D*, 4> reg_{};
+  std::array<Panel3D*, 10> titre_fond_{};
+  std::array<Panel3D*, kReliefCells> relief_{};
+  std::array<Panel3D*, kBallCells> roue_{};
+  std::array<Panel3D*, kKeys> key_{};
+  Panel3D* temps_ = nullptr;
+  Panel3D* score_ = nullptr;
+  Panel3D* alerteur_ = nullptr;
+  Panel3D* boule_noire_ = nullptr;
+  Panel3D* visu_mots_ = nullptr;
+  Panel3D* visu_erreurs_ = nullptr;
+  Panel3D* visu_poids_ = nullptr;
+  Panel3D* bas_grille_ = nullptr;
+  Panel3D* fond_bout_ = nullptr;
+  QWidget* game_titr_ = nullptr;
+  QWidget* suivant_ = nullptr;
+  QWidget* live_region_ = nullptr;
+  FocusFrame* focus_mark_ = nullptr;
+  bool language_english_ = false;
+  bool named_once_ = false;
+  int keyboard_hover_ = -1;  // the command raised by the keyboard focus, -1 none
+};
+
+}  // namespace ui
+}  // namespace tavik

@@ -1,0 +1,352 @@
+#!/usr/bin/python3
+"""The game as a screen reader meets it, through the desktop's accessibility
+bus: starts the game in a fresh directory, picks the language in the first
+window, and walks the tree of the main window and of each dialog the command
+keys open, in French and in English. Fails on a visible control without a
+name, or with the same role and name as another control of its window.
+
+Run under tests/ui/with_xvfb.sh inside a private D-Bus session
+(accessibility_tree_test.sh does both). Usage: accessibility_tree_test.py GAME DATA_DIR
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+# Roles of what a player can use or read; containers may go without a name.
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_TOGGLE_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_SCROLL_BAR,
+    pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_LIST,
+    pyatspi.ROLE_LIST_ITEM,
+    pyatspi.ROLE_TABLE,
+    pyatspi.ROLE_TABLE_CELL,
+    pyatspi.ROLE_TREE,
+    pyatspi.ROLE_TREE_TABLE,
+    pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_LABEL,
+    pyatspi.ROLE_STATIC,
+    pyatspi.ROLE_PROGRESS_BAR,
+    pyatspi.ROLE_IMAGE,
+    pyatspi.ROLE_ICON,
+    pyatspi.ROLE_PAGE_TAB,
+    pyatspi.ROLE_MENU_ITEM,
+    pyatspi.ROLE_TOOL_BAR,
+}
+# Cells of a table or a list are told apart by their place, not their name.
+PLACED_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
+
+KEY_SYMS = {
+    "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
+    "F8": 0xFFC5, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Tab": 0xFF09,
+    "z": 0x7A,
+}
+
+failures = []
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    failures.append(message)
+
+
+def press(key):
+    pyatspi.Registry.generateKeyboardEvent(KEY_SYMS[key], None, pyatspi.KEY_SYM)
+    time.sleep(0.3)
+
+
+def showing(obj):
+    try:
+        return obj.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def walk(obj, path, found):
+    """Every showing object under `obj`, with its path of roles."""
+    try:
+        count = obj.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = obj.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is None or not showing(child):
+            continue
+        found.append((child, path))
+        # A table's cells are checked by the table's own rules, not one by one.
+        walk(child, path + [child.getRoleName()], found)
+
+
+def check_window(window, label):
+    found = []
+    walk(window, [window.getRoleName()], found)
+    seen = {}
+    controls = 0
+    for obj, path in found:
+        role = obj.getRole()
+        if role not in CONTROL_ROLES:
+            continue
+        controls += 1
+        name = (obj.name or "").strip()
+        where = "%s: %s in %s" % (label, obj.getRoleName(), "/".join(path))
+        if not name:
+            fail("%s has no name" % where)
+            continue
+        if role in PLACED_ROLES:
+            continue
+        key = (role, name)
+        if key in seen:
+            fail("%s named %r like another one" % (where, name))
+        seen[key] = True
+    print("%s: %d controls checked" % (label, controls), flush=True)
+    if controls == 0:
+        fail("%s shows no control at all" % label)
+    return found
+
+
+def application(pid, timeout=90):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def windows(app):
+    out = []
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and showing(w):
+            out.append(w)
+    return out
+
+
+def wait_for_window(app, role, exclude=(), timeout=15):
+    end = time.time() + timeout
+    while time.time() < end:
+        for w in windows(app):
+            if w.getRole() == role and all(w != e for e in exclude):
+                return w
+        time.sleep(0.2)
+    return None
+
+
+def find(obj, predicate):
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is None:
+            continue
+        if predicate(child):
+            return child
+        inner = find(child, predicate)
+        if inner is not None:
+            return inner
+    return None
+
+
+def do_press(obj):
+    action = obj.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "Toggle", "toggle"):
+            action.doAction(i)
+            return True
+    action.doAction(0)
+    return True
+
+
+def modal(window):
+    return window.getState().contains(pyatspi.STATE_MODAL)
+
+
+def close_dialog(app, dialog, names):
+    """Closes a dialog by pressing its button named in `names`."""
+    button = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in names)
+    if button is None:
+        fail("no closing button among %r" % (names,))
+        return False
+    do_press(button)
+    end = time.time() + 10
+    while time.time() < end and showing(dialog):
+        time.sleep(0.2)
+    return True
+
+
+def run(game, data_dir, language):
+    directory = tempfile.mkdtemp(prefix="tavik-a11y-")
+    try:
+        for name in os.listdir(data_dir):
+            source = os.path.join(data_dir, name)
+            if os.path.isfile(source) and not name.endswith(".wav"):
+                shutil.copy(source, directory)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
+        process = subprocess.Popen([game], cwd=directory, env=env)
+        try:
+            session(process, language)
+        finally:
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+    finally:
+        shutil.rmtree(directory, ignore_errors=True)
+
+
+def session(process, language):
+    app = application(process.pid)
+    if app is None:
+        fail("the game never appeared on the accessibility bus")
+        return
+    # First start: the language choice.
+    choice = wait_for_window(app, pyatspi.ROLE_DIALOG)
+    if choice is None:
+        fail("no language window at the first start")
+        return
+    if not modal(choice):
+        fail("the language window is not reported modal")
+    check_window(choice, "language window")
+    wanted = "Français" if language == "fr" else "English"
+    button = find(choice, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == wanted)
+    if button is None:
+        fail("no %s button in the language window" % wanted)
+        return
+    do_press(button)
+
+    main = wait_for_window(app, pyatspi.ROLE_FRAME)
+    if main is None:
+        main = wait_for_window(app, pyatspi.ROLE_WINDOW)
+    if main is None:
+        fail("no main window")
+        return
+    time.sleep(1.0)
+    check_window(main, "main window (%s)" % language)
+    # The idle window offers its first command to the keyboard (once the
+    # desktop gives it the keyboard: a bare X server gives it to nobody).
+    active = main.getState().contains(pyatspi.STATE_ACTIVE)
+    focused = find(main, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+    if active and (focused is None or focused.name not in ("Nouveau jeu", "New game")):
+        fail("the idle window's focus is not on its first command: %r" %
+             (focused and focused.name))
+
+    # Each dialog of the command bar, opened by its key, closed by its button.
+    ok = ["OK"]
+    dialogs = [
+        ("F3", "settings", ok),
+        ("F4", "scores", ["OK, c'est formidable !", "OK, that's great !"]),
+        ("F5", "dictionary manager", ["Quitter", "Quit"]),
+        ("F6", "sounds", ok),
+        ("F7", "about", ["Quitter", "Quit"]),
+    ]
+    for key, label, closers in dialogs:
+        press(key)
+        dialog = wait_for_window(app, pyatspi.ROLE_DIALOG)
+        if dialog is None:
+            fail("%s did not open the %s" % (key, label))
+            continue
+        time.sleep(0.5)
+        if not modal(dialog):
+            fail("the %s is not reported modal" % label)
+        found = check_window(dialog, "%s (%s)" % (label, language))
+        if label == "scores":
+            tables = [o for o, _ in found if o.getRole() == pyatspi.ROLE_TABLE]
+            if not tables:
+                fail("the scores are not shown as a table")
+            else:
+                table = tables[0].queryTable()
+                if table.nRows != 10 or table.nColumns != 5:
+                    fail("the scores table has %d rows and %d columns" % (table.nRows,
+                                                                         table.nColumns))
+        if label == "sounds":
+            chooser_button = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                                  o.name in ("Sélection fichier", "File selection"))
+            if chooser_button is None:
+                fail("no named file selection button in the sounds window")
+            else:
+                chooser_button.queryComponent().grabFocus()
+                time.sleep(0.3)
+                press("space")
+                chooser = wait_for_window(app, pyatspi.ROLE_DIALOG, exclude=[dialog])
+                if chooser is None:
+                    fail("the file chooser did not open from the keyboard")
+                else:
+                    time.sleep(0.5)
+                    check_window(chooser, "file chooser (%s)" % language)
+                    close_dialog(app, chooser, ["Pas de son", "No sound"])
+        close_dialog(app, dialog, closers)
+        time.sleep(0.3)
+
+    # A game: the word check switched on by its key, an unknown word typed,
+    # the question it raises, then the main window in play.
+    press("F8")
+    press("F2")
+    time.sleep(0.5)
+    for _ in range(7):
+        press("z")
+    press("Return")
+    question = wait_for_window(app, pyatspi.ROLE_DIALOG)
+    if question is None:
+        fail("no unknown-word question with the word check on")
+    else:
+        time.sleep(0.5)
+        if not modal(question):
+            fail("the unknown-word question is not reported modal")
+        check_window(question, "unknown word (%s)" % language)
+        close_dialog(app, question, ["Non", "No"])
+    time.sleep(0.5)
+    check_window(main, "main window in play (%s)" % language)
+    # Without a window manager nothing gives the window back its keyboard
+    # once a dialog closes; the focus is read only where the window has it.
+    if not main.getState().contains(pyatspi.STATE_ACTIVE):
+        print("main window (%s) inactive: its focus is not read" % language)
+        return
+    focused = None
+    end = time.time() + 5
+    while focused is None and time.time() < end:
+        focused = find(main, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+        time.sleep(0.2)
+    if focused is None or not (focused.name or "").strip():
+        fail("the focus rests on nothing with a name during an attempt: %r" %
+             (focused and (focused.getRoleName(), focused.name)))
+    elif not focused.name.startswith(("Your word", "Espace de saisie")):
+        fail("the focus is not on the word being typed but on %r" % focused.name)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    game, data_dir = sys.argv[1], sys.argv[2]
+    for language in ("fr", "en"):
+        run(game, data_dir, language)
+    if failures:
+        print("%d failure(s)" % len(failures))
+        return 1
+    print("every control named and told apart")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
