@@ -681,6 +681,7 @@ void Zizadi95::SyncTimers(const Before* before) {
 }
 
 void Zizadi95::HandleKey(QKeyEvent* event) {
+  if (key_repeats_.IsRepeatedPress(event)) return;
   const int code = KeyCodeOf(event->key());
   const int shift = ShiftOf(event->modifiers());
   if (event->type() == QEvent::KeyRelease) {
