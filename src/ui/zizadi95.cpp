@@ -20,6 +20,7 @@
 #include "ui/qt_host.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
+#include "ui/wayland_sizes.h"
 
 namespace tavik {
 namespace {
@@ -347,6 +348,7 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
   QAccessible::isActive();
   host_->SetGame(game_.get());
   setObjectName(QStringLiteral("Zizadi95"));
+  ui::AcceptCompositorSizes();
   // From the picture itself: an icon given a file name reads the file again
   // to learn its format and sizes.
   setWindowIcon(QIcon(GamePicture(QStringLiteral("tavik98"))));
