@@ -34,13 +34,14 @@ inline int TypedCode(const QKeyEvent* event) {
 // an X server it leaves some releases unmarked (the first and the last of a
 // run, more when a window repaints between them), and the window then takes
 // the press that follows for a new stroke. So a press of the key just
-// released, by the server's clock within 10 ms of that release (the span Qt
-// itself allows a pair), is a repeat whatever its mark: no hand releases and
-// strikes a key again that fast. Keys that come from no keyboard (no scan
+// released, by the server's clock within 20 ms of that release (the pair
+// comes within a millisecond; a busy server may part it a little), is a
+// repeat whatever its mark: no hand releases and strikes a key again that
+// fast. Keys that come from no keyboard (no scan
 // code) follow Qt's mark only.
 class KeyRepeats {
  public:
-  static constexpr quint64 kRepeatPairMilliseconds = 10;
+  static constexpr quint64 kRepeatPairMilliseconds = 20;
 
   // True for a press that repeats a held key after a release Qt did not
   // mark: the window ignores it (the presses Qt marks go on as before, after

@@ -179,18 +179,31 @@ class XClient {
 
 #ifdef TAVIK_X_CLIENT_XTEST
   // Presses (`down`) or releases the key that gives `keysym` on the server's
-  // own test keyboard, `delay` milliseconds after the server reads the
-  // request: the event goes where the keyboard's focus is, and a key held
-  // down repeats as the server's auto-repeat makes it. False when the
-  // keyboard has no such key or the server has no test extension.
-  bool HoldKey(uint32_t keysym, bool down, uint32_t delay = 0) {
+  // own test keyboard: the event goes where the keyboard's focus is, and a
+  // key held down repeats as the server's auto-repeat makes it. False when
+  // the keyboard has no such key or the server has no test extension.
+  bool HoldKey(uint32_t keysym, bool down) {
     const xcb_keycode_t code = KeycodeOf(keysym);
     if (code == 0) return false;
-    const xcb_void_cookie_t cookie = xcb_test_fake_input_checked(
-        connection_, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, delay, XCB_NONE, 0, 0, 0);
+    const xcb_void_cookie_t cookie =
+        xcb_test_fake_input_checked(connection_, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code,
+                                    XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
     free(error);
     return error == nullptr;
+  }
+
+  // Releases and presses again the key that gives `keysym`, the press `gap`
+  // milliseconds after the release by the server's clock, as a held key
+  // repeats: both requests go in one write, so that the gap does not depend
+  // on when this client runs.
+  bool RepeatKey(uint32_t keysym, uint32_t gap) {
+    const xcb_keycode_t code = KeycodeOf(keysym);
+    if (code == 0) return false;
+    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, 0, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, gap, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+    return true;
   }
 
   // Turns the server's key auto-repeat on or off; false when it is not so.
@@ -232,19 +245,30 @@ class XClient {
   }
 
  private:
-  // The viewable top-level windows that `wanted` accepts.
+  // The viewable top-level windows that `wanted` accepts: the children of
+  // the root, or under a window manager the windows inside its frames.
   std::vector<xcb_window_t> ShownWhere(const std::function<bool(xcb_window_t)>& wanted) {
     std::vector<xcb_window_t> found;
+    ShownUnder(root_, wanted, 3, found);
+    return found;
+  }
+
+  void ShownUnder(xcb_window_t parent, const std::function<bool(xcb_window_t)>& wanted, int depth,
+                  std::vector<xcb_window_t>& found) {
     xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
-    if (tree == nullptr) return found;
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
+    if (tree == nullptr) return;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     const int count = xcb_query_tree_children_length(tree);
     for (int i = 0; i < count; ++i) {
-      if (IsViewable(children[i]) && wanted(children[i])) found.push_back(children[i]);
+      if (!IsViewable(children[i])) continue;
+      if (wanted(children[i])) {
+        found.push_back(children[i]);
+      } else if (depth > 1 && Property(children[i], "WM_STATE").empty()) {
+        ShownUnder(children[i], wanted, depth - 1, found);
+      }
     }
     free(tree);
-    return found;
   }
 
   bool IsViewable(xcb_window_t window) {

@@ -64,7 +64,7 @@ class HeldKeysTest : public QObject, private MainWindowTest {
   // Holds E down for 1.5 s on the server's keyboard while `window` has the
   // focus, then lets it go; the window's cells then show one E. With
   // `split`, the test sends the repeats itself, each release and its press
-  // 3 ms apart, as they reach the game when the pair comes in two reads of
+  // 2 ms apart, as they reach the game when the pair comes in two reads of
   // the connection (Qt then leaves the release unmarked).
   void HoldE(QWidget* window, bool split) {
     window->activateWindow();
@@ -75,8 +75,7 @@ class HeldKeysTest : public QObject, private MainWindowTest {
       QVERIFY(x_->EnsureAutoRepeat(false));
       QTest::qWait(500);
       for (int i = 0; i < 25; ++i) {
-        QVERIFY(x_->HoldKey('e', false));
-        QVERIFY(x_->HoldKey('e', true, 3));
+        QVERIFY(x_->RepeatKey('e', 2));
         QTest::qWait(40);
       }
     } else {
