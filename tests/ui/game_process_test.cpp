@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game_process_util.h"
 #include "x_client.h"
 #include "zizadi95_fixture.h"
 
@@ -23,7 +24,6 @@ using namespace tavik::test;
 
 namespace {
 
-const QString kGame = QStringLiteral(TAVIK_GAME_EXECUTABLE);
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
 }  // namespace
@@ -64,23 +64,12 @@ class GameProcessTest : public QObject {
 
   void StartGame(
       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(dir_->Path());
-    game_->setProcessChannelMode(QProcess::ForwardedChannels);
-    game_->setProcessEnvironment(environment);
-    game_->start(kGame, {});
-    QVERIFY2(game_->waitForStarted(10000), qPrintable(game_->errorString()));
+    game_ = StartGameProcess(dir_->Path(), environment);
+    QVERIFY(game_ != nullptr);
   }
 
   xcb_window_t WaitForWindow(const std::string& title) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000 && game_->state() == QProcess::Running) {
-      const std::vector<xcb_window_t> shown = x_->Shown(title);
-      if (shown.size() == 1) return shown.front();
-      QTest::qWait(20);
-    }
-    return 0;
+    return WaitForGameWindow(*x_, *game_, title);
   }
 
   // Whether the game process has the SDL library mapped: its sound device
@@ -98,11 +87,7 @@ class GameProcessTest : public QObject {
   void cleanupTestCase() { x_.reset(); }
 
   void cleanup() {
-    if (game_ && game_->state() != QProcess::NotRunning) {
-      game_->kill();
-      game_->waitForFinished(5000);
-    }
-    game_.reset();
+    StopGameProcess(game_);
     dir_.reset();
   }
 
