@@ -1,12 +1,66 @@
 // Tavik 98: the game's one executable. It takes no arguments; its data files
 // are those of the working directory it is started in.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 #include "ui/zizadi95.h"
 
+namespace {
+
+// The end of the pair the signal handler writes to; the game's event loop
+// reads the other end.
+int signal_writer = -1;
+
+// A signal handler may do next to nothing safely: it notes the signal on
+// the socket, and the event loop does the rest.
+void NoteEndSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(signal_writer, &byte, 1);
+  errno = saved;
+}
+
+// SIGTERM (logout, shutdown, kill) and SIGINT (Ctrl+C in a terminal) end the
+// game as closing its window does. Returns the end the event loop reads, or
+// -1 when the signals keep their default action (which ends the game too).
+int CatchEndSignals() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0) return -1;
+  signal_writer = ends[1];
+  struct sigaction action {};
+  action.sa_handler = NoteEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  return ends[0];
+}
+
+// On a desktop that also offers X11 (a Wayland session with XWayland), the
+// game runs on X11, where it can place its windows itself; the player's own
+// choice of platform stands.
+void PreferX11() {
+  const char* display = std::getenv("DISPLAY");
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (display == nullptr || *display == '\0') return;
+  if (platform != nullptr && *platform != '\0') return;
+  // Wayland next, should the X server named be gone.
+  setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  PreferX11();
   // Qt scales the windows on screens of high density; the fractional factors
   // are kept so that the game keeps its proportions.
   QApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -18,12 +72,29 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral(TAVIK_APP_ID));
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVIK_APP_ID));
 
+  // A signal leaves every event loop, a dialog's included; the windows close
+  // as the program returns. No sound is played on the way out.
+  bool ending = false;
+  const int signal_reader = CatchEndSignals();
+  if (signal_reader >= 0) {
+    auto* notifier = new QSocketNotifier(signal_reader, QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, [&ending, signal_reader] {
+      char bytes[16];
+      while (read(signal_reader, bytes, sizeof bytes) > 0) {
+      }
+      ending = true;
+      QCoreApplication::exit(0);
+    });
+  }
+
   // One generator for the whole game, seeded from the clock.
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   const auto seed = static_cast<uint32_t>(now ^ (now >> 32));
 
   tavik::Zizadi95 window(seed);
   window.Load();
+  // A signal during the load: the game ends before its window shows.
+  if (ending) return 0;
   window.show();
   return QApplication::exec();
 }

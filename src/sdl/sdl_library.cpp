@@ -23,7 +23,8 @@ std::unique_ptr<const SdlAudioApi> LoadSdlAudio(const char* library_name) {
   void* library = dlopen(library_name, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return nullptr;
   auto api = std::make_unique<SdlAudioApi>();
-  const bool complete = Resolve(library, "SDL_InitSubSystem", api->InitSubSystem) &&
+  const bool complete = Resolve(library, "SDL_SetHint", api->SetHint) &&
+                        Resolve(library, "SDL_InitSubSystem", api->InitSubSystem) &&
                         Resolve(library, "SDL_QuitSubSystem", api->QuitSubSystem) &&
                         Resolve(library, "SDL_OpenAudioDevice", api->OpenAudioDevice) &&
                         Resolve(library, "SDL_CloseAudioDevice", api->CloseAudioDevice) &&

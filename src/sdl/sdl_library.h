@@ -13,6 +13,7 @@ namespace tavik {
 
 // The handful of SDL functions the sound player calls.
 struct SdlAudioApi {
+  decltype(&SDL_SetHint) SetHint = nullptr;
   decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
   decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
   decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;

@@ -73,6 +73,9 @@ bool SdlSoundPlayer::EnsureDevice() {
   device_tried_ = true;
   if (!sdl_given_) sdl_ = SystemSdlAudio();  // the library's first use
   if (sdl_ == nullptr) return false;
+  // SDL would catch SIGINT and SIGTERM for an event queue the game never
+  // reads, and the game would no longer end on them: the game handles them.
+  if (sdl_->SetHint != nullptr) sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_started_ = true;
   SDL_AudioSpec wanted{};

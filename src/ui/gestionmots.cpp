@@ -208,6 +208,7 @@ bool GestionMots::eventFilter(QObject* watched, QEvent* event) {
       const int code = TypedCode(static_cast<QKeyEvent*>(event));
       // Keys that type nothing (Tab, the arrows, Shift) go to the controls.
       if (code < 0) return false;
+      if (key_repeats_.IsRepeatedPress(static_cast<QKeyEvent*>(event))) return true;
       const bool complete_word = form_.TypedCount == form_.WordLength();
       {
         std::optional<BusyCursor> busy;
@@ -222,6 +223,7 @@ bool GestionMots::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::KeyRelease:
+      key_repeats_.IsRepeatedPress(static_cast<QKeyEvent*>(event));  // notes the release
       if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) form_.KeyRelease();
       return false;
     case QEvent::MouseButtonPress:

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+#include "ui/typed_key.h"
 #include "windows/gestionmots.h"
 
 class QGroupBox;
@@ -50,6 +51,7 @@ class GestionMots : public QDialog {
   void Beep();
 
   GestionMotsModel form_;
+  KeyRepeats key_repeats_;
   int beeps_ = 0;
   bool rendering_ = false;
   int shown_fills_ = -1;

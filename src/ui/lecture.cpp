@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QWindow>
 #include <utility>
 
 #include "ui/colors.h"
@@ -19,6 +20,8 @@ constexpr int kHeight = 2436;
 constexpr int kTimer1Milliseconds = 10;
 // About one frame of the screen.
 constexpr qint64 kFrameMilliseconds = 16;
+// The longest wait for the window system to put the window on the screen.
+constexpr qint64 kLongestWaitForScreen = 2000;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ Lecture::Lecture(QWidget* parent, const QRect& main_window, QString caption, Loa
   timer1_.setSingleShot(true);
   connect(&timer1_, &QTimer::timeout, this, &Lecture::OnTimer1);
   timer1_.start(kTimer1Milliseconds);
+  waited_for_screen_.start();
   setObjectName(QStringLiteral("Lecture"));
   setModal(true);
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
@@ -83,10 +87,19 @@ Lecture::Lecture(QWidget* parent, const QRect& main_window, QString caption, Loa
 
 void Lecture::OnTimer1() {
   timer1_.stop();
+  // The load holds the event loop until it ends: it waits until the window
+  // system has put the window on the screen (drawing before that is lost),
+  // so that the player sees the caption and the bar for the whole load.
+  // A window the system never shows holds up nothing for long.
+  const bool exposed = windowHandle() != nullptr && windowHandle()->isExposed();
+  if (!exposed && waited_for_screen_.elapsed() < kLongestWaitForScreen) {
+    timer1_.start(kTimer1Milliseconds);
+    return;
+  }
   pourcent_->setFillPercent(0);
   panneau_->setCaption(caption_);
-  // Both panels in one paint: each paint is a round trip to the display.
-  repaint(panneau_->geometry().united(pourcent_->geometry()));
+  // The whole window in one paint: each paint is a round trip to the display.
+  repaint();
   QElapsedTimer since_painted;
   since_painted.start();
   Load load = std::move(load_);

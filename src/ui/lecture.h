@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -23,8 +24,9 @@ class Lecture : public QDialog {
   using Load = std::function<void(const Progress&)>;
 
   // Opens centred on main_window (the main window's frame, in pixels). Once
-  // the window is shown, its one-shot timer sets the caption and runs `load`,
-  // which reports its progress; the window then closes itself.
+  // the window is on the screen and painted, its one-shot timer sets the
+  // caption and runs `load`, which reports its progress; the window then
+  // closes itself.
   Lecture(QWidget* parent, const QRect& main_window, QString caption, Load load);
 
   Panel3D* Panneau() const { return panneau_; }
@@ -41,6 +43,7 @@ class Lecture : public QDialog {
   QString caption_;
   Load load_;
   QTimer timer1_;
+  QElapsedTimer waited_for_screen_;
   QLabel* picture1_ = nullptr;
   QLabel* label1_ = nullptr;
   Panel3D* panneau_ = nullptr;

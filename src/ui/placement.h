@@ -3,16 +3,36 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
 
 namespace tavik::ui {
 
-// Moves a dialog so that its centre lies on the centre of the main window,
-// lowered by extra_top_twips; without a main window, on the screen's centre.
+// The frame the window manager will put around a dialog, which is not known
+// before the dialog is first shown: the frame of the main window, framed by
+// the same manager with the same title bar and borders; none without one.
+inline QMargins ExpectedFrame(const QWidget* main_window) {
+  if (main_window == nullptr || !main_window->window()->isVisible()) return {};
+  const QWindow* handle = main_window->window()->windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// Moves a dialog (its frame's corner: move() places the framed window) so
+// that its framed centre lies on `centre`.
+inline void CentreFramedAt(QWidget* dialog, const QPoint& centre, const QMargins& frame) {
+  const int framed_width = dialog->width() + frame.left() + frame.right();
+  const int framed_height = dialog->height() + frame.top() + frame.bottom();
+  dialog->move(centre.x() - framed_width / 2, centre.y() - framed_height / 2);
+}
+
+// Moves a dialog so that the centre of its frame lies on the centre of the
+// main window's frame, lowered by extra_top_twips; without a main window, on
+// the screen's centre.
 inline void CentreOverMainWindow(QWidget* dialog, const QWidget* main_window,
                                  int extra_top_twips = 0) {
   QRect area;
@@ -24,20 +44,21 @@ inline void CentreOverMainWindow(QWidget* dialog, const QWidget* main_window,
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     area = screen->geometry();
   }
-  dialog->move(
-      area.x() + area.width() / 2 - dialog->width() / 2,
-      area.y() + area.height() / 2 - dialog->height() / 2 + TwipsToPixels(extra_top_twips));
+  CentreFramedAt(dialog,
+                 QPoint(area.x() + area.width() / 2,
+                        area.y() + area.height() / 2 + TwipsToPixels(extra_top_twips)),
+                 ExpectedFrame(main_window));
 }
 
-// Moves a dialog to the centre of the screen the main window is on (the
-// primary screen without one).
+// Moves a dialog's frame to the centre of the screen the main window is on
+// (the primary screen without one).
 inline void CentreOnScreen(QWidget* dialog, const QWidget* main_window) {
   const QScreen* screen =
       main_window != nullptr ? main_window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
-  dialog->move(area.x() + (area.width() - dialog->width()) / 2,
-               area.y() + (area.height() - dialog->height()) / 2);
+  CentreFramedAt(dialog, QPoint(area.x() + area.width() / 2, area.y() + area.height() / 2),
+                 ExpectedFrame(main_window));
 }
 
 }  // namespace tavik::ui

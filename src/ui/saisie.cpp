@@ -48,6 +48,7 @@ void Saisie::Render() {
 }
 
 void Saisie::keyPressEvent(QKeyEvent* event) {
+  if (key_repeats_.IsRepeatedPress(event)) return;
   const int code = TypedCode(event);
   if (code < 0) return;  // a key that types nothing
   const bool accepted = form_.KeyPress(code);
@@ -56,6 +57,7 @@ void Saisie::keyPressEvent(QKeyEvent* event) {
 }
 
 void Saisie::keyReleaseEvent(QKeyEvent* event) {
+  key_repeats_.IsRepeatedPress(event);  // notes the release
   if (!event->isAutoRepeat()) form_.KeyRelease();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "ui/typed_key.h"
 #include "windows/saisie.h"
 
 class QGroupBox;
@@ -38,6 +39,7 @@ class Saisie : public QDialog {
   void Render();
 
   SaisieModel form_;
+  KeyRepeats key_repeats_;
   int beeps_ = 0;
   QGroupBox* Fond_ = nullptr;
   std::array<Panel3D*, SaisieModel::kMaxLetters> Relief_{};

@@ -28,4 +28,40 @@ inline int TypedCode(const QKeyEvent* event) {
   return static_cast<unsigned char>((*bytes)[0]);
 }
 
+// Tells a held key's repeats from the player's own strokes. The window
+// system repeats a held key as a release and a press of the same key at the
+// same moment. Qt marks them as repeats only when it sees both together: on
+// an X server it leaves some releases unmarked (the first and the last of a
+// run, more when a window repaints between them), and the window then takes
+// the press that follows for a new stroke. So a press of the key just
+// released, by the server's clock within 20 ms of that release (the pair
+// comes within a millisecond; a busy server may part it a little), is a
+// repeat whatever its mark: no hand releases and strikes a key again that
+// fast. Keys that come from no keyboard (no scan
+// code) follow Qt's mark only.
+class KeyRepeats {
+ public:
+  static constexpr quint64 kRepeatPairMilliseconds = 20;
+
+  // True for a press that repeats a held key after a release Qt did not
+  // mark: the window ignores it (the presses Qt marks go on as before, after
+  // their marked release). Takes every key event of the window.
+  bool IsRepeatedPress(const QKeyEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+      released_code_ = event->nativeScanCode();
+      released_at_ = event->timestamp();
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const bool follows_release = released_code_ != 0 && event->nativeScanCode() == released_code_ &&
+                                 event->timestamp() - released_at_ <= kRepeatPairMilliseconds;
+    released_code_ = 0;
+    return follows_release;
+  }
+
+ private:
+  quint32 released_code_ = 0;
+  quint64 released_at_ = 0;
+};
+
 }  // namespace tavik::ui

@@ -21,6 +21,7 @@
 #include "ui/qt_host.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
+#include "ui/wayland_sizes.h"
 
 namespace tavik {
 namespace {
@@ -348,6 +349,7 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
   QAccessible::isActive();
   host_->SetGame(game_.get());
   setObjectName(QStringLiteral("Zizadi95"));
+  ui::AcceptCompositorSizes();
   // From the picture itself: an icon given a file name reads the file again
   // to learn its format and sizes.
   setWindowIcon(QIcon(GamePicture(QStringLiteral("tavik98"))));
@@ -691,6 +693,7 @@ void Zizadi95::SyncTimers(const Before* before) {
 }
 
 void Zizadi95::HandleKey(QKeyEvent* event) {
+  if (key_repeats_.IsRepeatedPress(event)) return;
   const int code = KeyCodeOf(event->key());
   const int shift = ShiftOf(event->modifiers());
   if (event->type() == QEvent::KeyRelease) {

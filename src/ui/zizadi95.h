@@ -16,6 +16,7 @@
 #include "engine/model.h"
 #include "sound/sound_player.h"
 #include "ui/preloader.h"
+#include "ui/typed_key.h"
 
 class QLabel;
 class QPushButton;
@@ -73,6 +74,7 @@ class Zizadi95 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  ui::KeyRepeats key_repeats_;
   // What the timers need to know of the attempt before an event, to tell
   // whether the event started a new countdown or flashed a key.
   struct Before {

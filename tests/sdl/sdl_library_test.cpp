@@ -25,6 +25,7 @@ TEST(SdlLibraryTest, TheSystemLibraryHasEveryFunction) {
   const SdlAudioApi* sdl = SystemSdlAudio();
   ASSERT_NE(sdl, nullptr);
   const std::vector<std::pair<const char*, bool>> found = {
+      {"SetHint", sdl->SetHint != nullptr},
       {"InitSubSystem", sdl->InitSubSystem != nullptr},
       {"QuitSubSystem", sdl->QuitSubSystem != nullptr},
       {"OpenAudioDevice", sdl->OpenAudioDevice != nullptr},

@@ -3,10 +3,14 @@
 // top-level windows, reads their place and picture, and acts on them as a
 // player would (close request, key strokes, mouse clicks), by events sent
 // through the server. Standard library and xcb only, so that a program
-// without Qt can use it too.
+// without Qt can use it too. With TAVIK_X_CLIENT_XTEST defined (and
+// xcb-xtest linked) it also holds keys down as the keyboard does.
 #pragma once
 
 #include <xcb/xcb.h>
+#ifdef TAVIK_X_CLIENT_XTEST
+#include <xcb/xtest.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -91,6 +95,32 @@ class XClient {
     return place;
   }
 
+  // The place of the window's frame on the screen as its window manager
+  // reports it (_NET_FRAME_EXTENTS around the window's own place); nothing
+  // while no manager has framed the window.
+  std::optional<WindowPlace> FramePlace(xcb_window_t window) {
+    const std::string extents = Property(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (extents.size() != 4 * sizeof(uint32_t)) return std::nullopt;
+    uint32_t side[4];  // left, right, top, bottom
+    std::memcpy(side, extents.data(), sizeof side);
+    xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+    if (origin == nullptr) return std::nullopt;
+    const WindowPlace inside = Geometry(window);
+    WindowPlace frame{origin->dst_x - static_cast<int>(side[0]),
+                      origin->dst_y - static_cast<int>(side[2]),
+                      inside.width + static_cast<int>(side[0] + side[1]),
+                      inside.height + static_cast<int>(side[2] + side[3])};
+    free(origin);
+    return frame;
+  }
+
+  // Whether a window manager that follows the desktop conventions runs.
+  bool ManagerRunning() {
+    return Property(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).size() ==
+           sizeof(xcb_window_t);
+  }
+
   // The whole window's picture; empty when it cannot be read.
   WindowPicture Picture(xcb_window_t window) {
     const WindowPlace place = Geometry(window);
@@ -118,6 +148,13 @@ class XClient {
     xcb_flush(connection_);
   }
 
+  // Gives the window the keyboard's focus, as a click on it under a window
+  // manager does.
+  void Focus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+  }
+
   // Presses and releases the key that gives `keysym` (an X keysym: 'a' for
   // the letter, 0xff0d for Return). False when the keyboard has no such key.
   bool Type(xcb_window_t window, uint32_t keysym) {
@@ -139,6 +176,48 @@ class XClient {
     xcb_flush(connection_);
     return true;
   }
+
+#ifdef TAVIK_X_CLIENT_XTEST
+  // Presses (`down`) or releases the key that gives `keysym` on the server's
+  // own test keyboard: the event goes where the keyboard's focus is, and a
+  // key held down repeats as the server's auto-repeat makes it. False when
+  // the keyboard has no such key or the server has no test extension.
+  bool HoldKey(uint32_t keysym, bool down) {
+    const xcb_keycode_t code = KeycodeOf(keysym);
+    if (code == 0) return false;
+    const xcb_void_cookie_t cookie =
+        xcb_test_fake_input_checked(connection_, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code,
+                                    XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+    free(error);
+    return error == nullptr;
+  }
+
+  // Releases and presses again the key that gives `keysym`, the press `gap`
+  // milliseconds after the release by the server's clock, as a held key
+  // repeats: both requests go in one write, so that the gap does not depend
+  // on when this client runs.
+  bool RepeatKey(uint32_t keysym, uint32_t gap) {
+    const xcb_keycode_t code = KeycodeOf(keysym);
+    if (code == 0) return false;
+    xcb_test_fake_input(connection_, XCB_KEY_RELEASE, code, 0, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_KEY_PRESS, code, gap, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
+    return true;
+  }
+
+  // Turns the server's key auto-repeat on or off; false when it is not so.
+  bool EnsureAutoRepeat(bool on) {
+    const uint32_t mode = on ? XCB_AUTO_REPEAT_MODE_ON : XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_change_keyboard_control(connection_, XCB_KB_AUTO_REPEAT_MODE, &mode);
+    xcb_get_keyboard_control_reply_t* control =
+        xcb_get_keyboard_control_reply(connection_, xcb_get_keyboard_control(connection_), nullptr);
+    if (control == nullptr) return false;
+    const bool repeats = control->global_auto_repeat == XCB_AUTO_REPEAT_MODE_ON;
+    free(control);
+    return repeats == on;
+  }
+#endif
 
   // A left click at `x`, `y` in the window's own pixels.
   void Click(xcb_window_t window, int x, int y) {
@@ -187,19 +266,30 @@ class XClient {
   }
 
  private:
-  // The viewable top-level windows that `wanted` accepts.
+  // The viewable top-level windows that `wanted` accepts: the children of
+  // the root, or under a window manager the windows inside its frames.
   std::vector<xcb_window_t> ShownWhere(const std::function<bool(xcb_window_t)>& wanted) {
     std::vector<xcb_window_t> found;
+    ShownUnder(root_, wanted, 3, found);
+    return found;
+  }
+
+  void ShownUnder(xcb_window_t parent, const std::function<bool(xcb_window_t)>& wanted, int depth,
+                  std::vector<xcb_window_t>& found) {
     xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
-    if (tree == nullptr) return found;
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr);
+    if (tree == nullptr) return;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     const int count = xcb_query_tree_children_length(tree);
     for (int i = 0; i < count; ++i) {
-      if (IsViewable(children[i]) && wanted(children[i])) found.push_back(children[i]);
+      if (!IsViewable(children[i])) continue;
+      if (wanted(children[i])) {
+        found.push_back(children[i]);
+      } else if (depth > 1 && Property(children[i], "WM_STATE").empty()) {
+        ShownUnder(children[i], wanted, depth - 1, found);
+      }
     }
     free(tree);
-    return found;
   }
 
   bool IsViewable(xcb_window_t window) {

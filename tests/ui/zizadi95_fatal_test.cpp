@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game_process_util.h"
 #include "x_client.h"
 #include "zizadi95_fixture.h"
 
@@ -19,7 +20,6 @@ using namespace tavik::test;
 
 namespace {
 
-const QString kGame = QStringLiteral(TAVIK_GAME_EXECUTABLE);
 const std::string kBoxTitle = "Tavik 98";
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
@@ -43,23 +43,13 @@ class Zizadi95FatalTest : public QObject {
   }
 
   void StartGame(const QString& folder = QString()) {
-    game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(folder.isEmpty() ? dir_->Path() : folder);
-    game_->setProcessChannelMode(QProcess::ForwardedChannels);
-    game_->start(kGame, {});
-    QVERIFY2(game_->waitForStarted(10000), qPrintable(game_->errorString()));
+    game_ = StartGameProcess(folder.isEmpty() ? dir_->Path() : folder);
+    QVERIFY(game_ != nullptr);
   }
 
   // Waits for one window of the title to be on the screen.
   xcb_window_t WaitForWindow(const std::string& title) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000 && game_->state() == QProcess::Running) {
-      const std::vector<xcb_window_t> shown = x_->Shown(title);
-      if (shown.size() == 1) return shown.front();
-      QTest::qWait(20);
-    }
-    return 0;
+    return WaitForGameWindow(*x_, *game_, title);
   }
 
  private slots:
@@ -72,11 +62,7 @@ class Zizadi95FatalTest : public QObject {
   void cleanupTestCase() { x_.reset(); }
 
   void cleanup() {
-    if (game_ && game_->state() != QProcess::NotRunning) {
-      game_->kill();
-      game_->waitForFinished(5000);
-    }
-    game_.reset();
+    StopGameProcess(game_);
     dir_.reset();
   }
 

@@ -1,0 +1,197 @@
+// The game executable as the desktop runs it, started as a child process in a
+// directory of its own on the test's X server: it ends at once when its
+// window closes, it ends on the session's SIGTERM or a terminal's SIGINT
+// even once its sound device runs, leaving its data files whole, and on a
+// Wayland desktop that also offers X11 it runs on X11 unless told otherwise.
+#include <signal.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_process_util.h"
+#include "x_client.h"
+#include "zizadi95_fixture.h"
+
+using namespace tavik::test;
+
+namespace {
+
+const std::string kMainTitle = "Tavik 98 -  3.0 -";
+
+}  // namespace
+
+class GameProcessTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GameDir> dir_;
+  std::unique_ptr<QProcess> game_;
+  std::unique_ptr<XClient> x_;
+
+  // English settings with the sounds on or off, the shipped sounds,
+  // dictionaries and score files.
+  void PrepareDir(bool sounds) {
+    dir_ = std::make_unique<GameDir>();
+    QVERIFY(dir_->IsValid());
+    tavik::GameSettings settings = dir_->Settings();
+    settings.ActivationSons = sounds ? 1 : 0;
+    QVERIFY(dir_->WriteSettings(settings));
+    for (const char* name : {"tavik98.dk7", "tavik98.da7", "tavik98.dk6", "tavik98.da6",
+                             "tavik98.SC7", "tavik98.SC6"}) {
+      QVERIFY(dir_->CopyShipped(QLatin1String(name)));
+    }
+    for (const std::string_view name : tavik::kDefaultSoundFiles) {
+      QVERIFY(dir_->CopyShipped(QString::fromLatin1(name.data(), qsizetype(name.size()))));
+    }
+  }
+
+  // Every file of the directory and its bytes.
+  std::map<QString, QByteArray> Files() const {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(dir_->Path()).entryList(QDir::Files | QDir::Hidden)) {
+      files[name] = dir_->Read(name);
+    }
+    return files;
+  }
+
+  void StartGame(
+      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    game_ = StartGameProcess(dir_->Path(), environment);
+    QVERIFY(game_ != nullptr);
+  }
+
+  xcb_window_t WaitForWindow(const std::string& title) {
+    return WaitForGameWindow(*x_, *game_, title);
+  }
+
+  // Whether the game process has the SDL library mapped: its sound device
+  // has been opened.
+  bool SoundStarted() const {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(game_->processId()));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+  }
+
+ private slots:
+  void initTestCase() {
+    x_ = std::make_unique<XClient>();
+    QVERIFY(x_->ok());
+  }
+  void cleanupTestCase() { x_.reset(); }
+
+  void cleanup() {
+    StopGameProcess(game_);
+    dir_.reset();
+  }
+
+  // A Wayland session with X11 beside it (weston here, the test's X server
+  // as its XWayland): the game shows on X11, where it can place its windows,
+  // unless the player has chosen the platform.
+  void runsOnX11BesideWayland_data() {
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM as the player set it
+    QTest::addColumn<bool>("on_x11");
+    QTest::newRow("not set") << QString() << true;
+    QTest::newRow("wayland") << QStringLiteral("wayland") << false;
+  }
+  void runsOnX11BesideWayland() {
+    QFETCH(QString, platform);
+    QFETCH(bool, on_x11);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess weston;
+    QProcessEnvironment compositor = QProcessEnvironment::systemEnvironment();
+    compositor.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    weston.setProcessEnvironment(compositor);
+    weston.setStandardOutputFile(QProcess::nullDevice());
+    weston.setStandardErrorFile(QProcess::nullDevice());
+    weston.start(QStringLiteral("weston"),
+                 {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=tavik"),
+                  QStringLiteral("--idle-time=0"), QStringLiteral("--no-config")});
+    QVERIFY2(weston.waitForStarted(10000), "weston did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath(QStringLiteral("tavik"))), 10000);
+
+    PrepareDir(false);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tavik"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    StartGame(environment);
+    if (on_x11) {
+      QVERIFY2(WaitForWindow(kMainTitle) != 0, "the main window did not show on X11");
+    } else {
+      QTest::qWait(3000);
+      QCOMPARE(game_->state(), QProcess::Running);
+      QVERIFY(x_->ShownOf(uint32_t(game_->processId())).empty());
+    }
+    game_->terminate();
+    game_->waitForFinished(5000);
+    weston.terminate();
+    weston.waitForFinished(5000);
+  }
+
+  // Sounds off: nothing is left to wait for once the window has gone.
+  void endsAtOnceWhenItsWindowCloses() {
+    PrepareDir(false);
+    StartGame();
+    const xcb_window_t main = WaitForWindow(kMainTitle);
+    QVERIFY2(main != 0, "the main window did not show");
+    QTest::qWait(500);  // the game settles
+    QElapsedTimer clock;
+    clock.start();
+    x_->RequestClose(main);
+    QVERIFY(game_->waitForFinished(20000));
+    const qint64 took = clock.elapsed();
+    qInfo("ended %lld ms after the close", took);
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+    QVERIFY2(took < 500, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+  }
+
+  // Sounds on, on SDL's silent device: the opening sound plays once the
+  // window is active; then the signal ends the game.
+  void endsOnItsSignalOnceASoundHasPlayed_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+  }
+  void endsOnItsSignalOnceASoundHasPlayed() {
+    QFETCH(int, signal);
+    PrepareDir(true);
+    const std::map<QString, QByteArray> before = Files();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    StartGame(environment);
+    const xcb_window_t main = WaitForWindow(kMainTitle);
+    QVERIFY2(main != 0, "the main window did not show");
+    x_->Focus(main);
+    QTRY_VERIFY_WITH_TIMEOUT(SoundStarted(), 10000);
+    QTest::qWait(2500);  // the opening sound (1.5 s) plays to its end
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(::kill(pid_t(game_->processId()), signal), 0);
+    QVERIFY2(
+        game_->waitForFinished(2000),
+        qPrintable(QStringLiteral("still running %1 ms after the signal").arg(clock.elapsed())));
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    // Every data file as it was, and no other file left behind.
+    const std::map<QString, QByteArray> after = Files();
+    QCOMPARE(after.size(), before.size());
+    for (const auto& [name, bytes] : before) {
+      QVERIFY2(after.count(name) == 1 && after.at(name) == bytes, qPrintable(name));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(GameProcessTest)
+#include "game_process_test.moc"
