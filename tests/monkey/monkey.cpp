@@ -59,6 +59,7 @@ struct Counts {
   long closes = 0;
   long starts = 0;
   long pings = 0;
+  long answers = 0;
 };
 
 // The keys a player may press on the game: every letter, the keys the game
@@ -67,8 +68,9 @@ const std::vector<uint32_t>& Keysyms() {
   static const std::vector<uint32_t> keys = [] {
     std::vector<uint32_t> k;
     for (uint32_t c = 'a'; c <= 'z'; ++c) k.push_back(c);
-    for (uint32_t c : {0xff0d, 0xff0d, 0xff0d, 0xff08, 0xff08, 0xffff, 0xff1b, 0xff09, 0x20, 0xff51,
-                       0xff52, 0xff53, 0xff54, 0xff50, 0xff57, '1', '7', 0xffbe}) {
+    for (uint32_t c : std::initializer_list<uint32_t>{
+             0xff0d, 0xff0d, 0xff0d, 0xff08, 0xff08, 0xffff, 0xff1b, 0xff09, 0x20, 0xff51, 0xff52,
+             0xff53, 0xff54, 0xff50, 0xff57, 0x31, 0x37, 0xffbe}) {
       k.push_back(c);
     }
     return k;
@@ -157,7 +159,17 @@ class Monkey {
       if (auto failure = Step()) return failure;
       if (auto failure = Reap(false)) return failure;
     }
-    return Stop();
+    if (auto failure = Stop()) return failure;
+    // Pings that are never answered at all would hide a frozen window.
+    if (counts_.pings > 0 && counts_.answers == 0) return "no ping was ever answered";
+    return std::nullopt;
+  }
+
+  ~Monkey() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
   }
 
   const Counts& counts() const { return counts_; }
@@ -211,7 +223,7 @@ class Monkey {
   }
 
   std::optional<std::string> Pings(const std::vector<xcb_window_t>& windows) {
-    for (uint32_t serial : hands_.Answers()) pending_.erase(serial);
+    for (uint32_t serial : hands_.Answers()) counts_.answers += pending_.erase(serial) > 0 ? 1 : 0;
     const auto now = Clock::now();
     for (const auto& [serial, ping] : pending_) {
       if (now - ping.sent <= kPingLimit) continue;
@@ -324,8 +336,10 @@ int main(int argc, char* argv[]) {
   }
   const std::optional<std::string> failure = monkey.Run(seconds);
   const Counts& c = monkey.counts();
-  std::printf("monkey: seed %u: %ld clicks, %ld keys, %ld close requests, %ld starts, %ld pings\n",
-              seed, c.clicks, c.keys, c.closes, c.starts, c.pings);
+  std::printf(
+      "monkey: seed %u: %ld clicks, %ld keys, %ld close requests, %ld starts, %ld pings (%ld "
+      "answered)\n",
+      seed, c.clicks, c.keys, c.closes, c.starts, c.pings, c.answers);
   if (failure) {
     std::printf("monkey: FAILED (seed %u): %s\n", seed, failure->c_str());
     return 1;

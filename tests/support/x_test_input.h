@@ -24,10 +24,11 @@ class XTestInput {
   XTestInput() : connection_(xcb_connect(nullptr, nullptr)) {
     if (xcb_connection_has_error(connection_) != 0) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    // A window answers a ping on the root window, for the window manager;
-    // the answer reaches every client that listens to the root's
-    // substructure, as this one does.
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // A window answers a ping on the root window, for the window manager,
+    // with the masks of the root's structure and substructure (the toolkit
+    // sends it to those who listen to its structure); this client listens to
+    // both.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     protocols_ = Atom("WM_PROTOCOLS");
     ping_ = Atom("_NET_WM_PING");

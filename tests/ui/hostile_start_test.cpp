@@ -4,7 +4,7 @@
 // game writes, an empty file. Each start stays within its time: the game
 // shows what it shows for an unreadable file of that kind (the stop message
 // for a dictionary or a score file, the defaults and the language choice for
-// the settings) and, for a saved game, starts a fresh game on "New game"
+// the settings, answered here with "English") and, for a saved game, starts a fresh game on "New game"
 // while its window goes on answering the window system's ping.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,7 +189,10 @@ class HostileStartTest : public QObject {
     const xcb_window_t choice =
         WaitForWindow([&](xcb_window_t w) { return x_->Title(w) != kMainTitle; });
     QVERIFY2(choice != 0, "the language choice did not show in time");
-    x_->RequestClose(choice);
+    // Its "English" button, in the middle column under the flags.
+    QTest::qWait(300);
+    const WindowPlace place = x_->Geometry(choice);
+    input_->Click(place.x + (2520 + 1995 / 2) / 15, place.y + (2040 + 375 / 2) / 15);
     const xcb_window_t main = WaitForTitle(kMainTitle);
     QVERIFY2(main != 0, "the main window did not show in time");
     QVERIFY(input_->Answers(main, std::chrono::milliseconds(5000)));
