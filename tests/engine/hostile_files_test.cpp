@@ -74,6 +74,20 @@ void Make(Entry entry, const std::string& path, const std::string& valid, size_t
   }
 }
 
+// A whole saved game of 4000 points after nine words.
+SavedGame ASavedGame() {
+  SavedGame game;
+  for (int cell : {0, 6, 12}) game.balls[cell] = 1;
+  game.OptionVal = "0";
+  game.Aleatoire = "0";
+  game.IntervalTemps = "30";
+  game.MotExistant = "0";
+  game.Poidscore = "1,00";
+  game.score = "4000";
+  game.WordsPlayed = 9;
+  return game;
+}
+
 class HostileFilesTest : public EngineTest {
  protected:
   HostileFilesTest() { fs::create_directory(folder()); }
@@ -143,15 +157,8 @@ TEST_F(HostileFilesTest, SettingsAreReplacedByTheDefaults) {
 
 // "New game" starts afresh, and the entry stays where it was.
 TEST_F(HostileFilesTest, SavedGameIsNotResumed) {
-  SavedGame saved;
-  for (int cell : {0, 6, 12}) saved.balls[cell] = 1;
+  SavedGame saved = ASavedGame();
   saved.OptionVal = "2";
-  saved.Aleatoire = "0";
-  saved.IntervalTemps = "30";
-  saved.MotExistant = "0";
-  saved.Poidscore = "1,00";
-  saved.score = "4000";
-  saved.WordsPlayed = 9;
   for (const Entry entry : kEntries) {
     SCOPED_TRACE(NameOf(entry));
     const auto fatal = StartWith(entry, "tavik98.SA7", SavedGameBytes(saved));
@@ -183,15 +190,7 @@ TEST_F(HostileFilesTest, FilesUpToTheLimitStillLoad) {
   Load(1, false);
   EXPECT_EQ(host.fatal, std::nullopt);
 
-  SavedGame saved;
-  saved.OptionVal = "0";
-  saved.Aleatoire = "0";
-  saved.IntervalTemps = "30";
-  saved.MotExistant = "0";
-  saved.Poidscore = "1,00";
-  saved.score = "4000";
-  saved.WordsPlayed = 9;
-  std::string bytes = SavedGameBytes(saved);
+  std::string bytes = SavedGameBytes(ASavedGame());
   bytes.resize(kMaxSmallFileBytes, ' ');
   WriteBytes(dir.File("tavik98.SA7"), bytes);
   g().RunCommand(0);
