@@ -1,12 +1,7 @@
 #include "dictionary/word_list.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -86,36 +81,14 @@ class ProgressSteps {
   int last_ = -1;
 };
 
-// The whole content of a regular file, read in one go. kMissing when nothing
-// is at the path, kIncorrect when something is there but cannot be read.
+// The whole content of the file. kMissing when nothing is at the path,
+// kIncorrect when something is there that the reader refuses (a directory, a
+// FIFO, a device, a file larger than any dictionary) or cannot read.
 LoadResult ReadWholeFile(const std::string& path, std::string& bytes) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    return errno == ENOENT || errno == ENOTDIR ? LoadResult::kMissing : LoadResult::kIncorrect;
-  }
-  if (!S_ISREG(st.st_mode)) return LoadResult::kIncorrect;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return LoadResult::kIncorrect;
-  bytes.resize(static_cast<size_t>(st.st_size));
-  size_t done = 0;
-  bool ok = true;
-  for (;;) {
-    if (done == bytes.size()) {
-      // The file may have grown since it was measured: read until the end.
-      bytes.resize(bytes.size() + 4096);
-    }
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (!ok) return LoadResult::kIncorrect;
-  bytes.resize(done);
+  FileRead read = ReadDataFile(path, kMaxDictionaryFileBytes);
+  if (read.outcome == ReadOutcome::kMissing) return LoadResult::kMissing;
+  if (read.outcome != ReadOutcome::kRead) return LoadResult::kIncorrect;
+  bytes = std::move(read.bytes);
   return LoadResult::kLoaded;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // a file cut short is refused as a whole, while a counter that is no number
 // fails only after the settings have been installed.
 bool HoldsEveryField(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxSmallFileBytes);
   if (!bytes) return false;
   FieldReader reader(*bytes);  // separators and quotes are plain ASCII
   for (int i = 0; i < 25 + 9; ++i) {

@@ -11,7 +11,7 @@ namespace tavik {
 
 SavedGameReadResult ReadSavedGame(const std::string& path, char decimal_separator) {
   SavedGameReadResult result;
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxSmallFileBytes);
   if (!bytes) return result;  // kNoFile
   const std::string text = Cp1252ToUtf8(*bytes);
   FieldReader reader(text);

@@ -32,7 +32,7 @@ ScoreTable ClearedScoreTable() {
 }
 
 std::optional<ScoreTable> LoadScoreTable(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxSmallFileBytes);
   if (!bytes) return std::nullopt;
   const std::string text = Cp1252ToUtf8(*bytes);
 

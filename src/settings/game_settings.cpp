@@ -205,7 +205,7 @@ std::optional<GameSettings> LoadSettings(std::string_view repertoire, std::strin
                                          char decimal_separator) {
   const std::string path = SettingsPath(repertoire);
   auto read = [&]() -> std::optional<GameSettings> {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, kMaxSmallFileBytes);
     if (!bytes) return std::nullopt;
     return ParseSettings(Cp1252ToUtf8(*bytes), decimal_separator);
   };

@@ -2,13 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <utility>
 
 namespace tavik {
@@ -19,11 +21,47 @@ WriteFaultHook& FaultHook() {
   return hook;
 }
 
+WriteSystemCalls& SystemCalls() {
+  static WriteSystemCalls calls;
+  return calls;
+}
+
+ssize_t WriteCall(int fd, const void* data, size_t size) {
+  const WriteSystemCalls& calls = SystemCalls();
+  return calls.write ? calls.write(fd, data, size) : ::write(fd, data, size);
+}
+
+int FsyncCall(int fd) {
+  const WriteSystemCalls& calls = SystemCalls();
+  return calls.fsync ? calls.fsync(fd) : ::fsync(fd);
+}
+
 constexpr size_t kDefaultChunk = 64 * 1024;
 
 size_t& ChunkSize() {
   static size_t chunk = kDefaultChunk;
   return chunk;
+}
+
+// When this process started (a forked child starts at the fork): temporaries
+// made before it cannot belong to a write of this process still running.
+timespec& ProcessStart() {
+  static timespec start{};
+  return start;
+}
+
+void NoteProcessStart() {
+  ::clock_gettime(CLOCK_REALTIME, &ProcessStart());
+}
+
+const bool kStartNoted = [] {
+  NoteProcessStart();
+  ::pthread_atfork(nullptr, nullptr, NoteProcessStart);
+  return true;
+}();
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -33,32 +71,34 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// The temporary files of a write are named after the file they replace: the
-// name, a dot and the six letters or digits mkstemp chose.
-bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-  if (entry.size() != name.size() + 7 || entry.substr(0, name.size()) != name) return false;
-  if (entry[name.size()] != '.') return false;
-  for (const char c : entry.substr(name.size() + 1)) {
-    const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!alnum) return false;
-  }
-  return true;
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A write cut short by the end of the process (a kill, a power cut) leaves
-// its temporary file behind; the next write of the same file removes it, so
-// at most one is ever left.
+bool IsAlnum(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A write cut short by the end of its process (a kill, a power cut) leaves
+// its temporary file behind; the next process that writes the same file
+// removes it. Only regular files of the exact temporary name made before this
+// process started are taken: a temporary of another game saving the same
+// file right now is newer, and the player's own files never have such names.
 void RemoveLeftoverTemporaries(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  (void)kStartNoted;
+  const std::string name = NameOf(path);
   const std::string dir_path = DirectoryOf(path);
   DIR* dir = ::opendir(dir_path.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    if (!IsTemporaryName(entry->d_name, name)) continue;
     const std::string leftover = dir_path + "/" + entry->d_name;
     struct stat st {};
-    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(leftover.c_str());
+    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        Before(st.st_mtim, ProcessStart())) {
+      ::unlink(leftover.c_str());
+    }
   }
   ::closedir(dir);
 }
@@ -72,14 +112,29 @@ bool WriteAll(int fd, std::string_view bytes) {
       errno = ENOSPC;
       return false;
     }
-    const ssize_t w = ::write(fd, bytes.data() + done, n);
+    const ssize_t w = WriteCall(fd, bytes.data() + done, n);
     if (w < 0) {
       if (errno == EINTR) continue;
+      return false;
+    }
+    // A write that takes nothing would be asked again for ever.
+    if (w == 0) {
+      errno = ENOSPC;
       return false;
     }
     done += static_cast<size_t>(w);
   }
   return true;
+}
+
+// The permissions of a new file: those of the regular file it replaces, or
+// the usual ones under the player's umask.
+mode_t ModeFor(const std::string& path) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -89,39 +144,88 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  // A read error (a directory, a failing disk) is thrown by the stream buffer
-  // itself, past the stream's own error state.
-  try {
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  } catch (const std::ios_base::failure&) {
-    return std::nullopt;
+FileRead ReadDataFile(const std::string& path, size_t max_bytes) {
+  FileRead result;
+  // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    result.outcome =
+        errno == ENOENT || errno == ENOTDIR ? ReadOutcome::kMissing : ReadOutcome::kRefused;
+    return result;
   }
+  result.outcome = ReadOutcome::kRefused;
+  struct stat st {};
+  const int flags = ::fcntl(fd, F_GETFL);
+  // A device (/dev/zero) or a FIFO gives bytes without end; only a regular
+  // file is read, and reads of it wait as usual.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+      static_cast<uintmax_t>(st.st_size) > max_bytes || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return result;
+  }
+  std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+  size_t done = 0;
+  bool ok = true;
+  for (;;) {
+    if (done == bytes.size()) {
+      // The file has grown since it was measured: read on, up to one byte
+      // past the limit, which is enough to know it is too large.
+      if (bytes.size() > max_bytes) {
+        ok = false;
+        break;
+      }
+      bytes.resize(std::min(bytes.size() + 4096, max_bytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (!ok || done > max_bytes) return result;
+  bytes.resize(done);
+  result.outcome = ReadOutcome::kRead;
+  result.bytes = std::move(bytes);
+  return result;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t max_bytes) {
+  FileRead read = ReadDataFile(path, max_bytes);
+  if (read.outcome != ReadOutcome::kRead) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+bool IsTemporaryName(std::string_view entry, std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  // "." name "." id "." XXXXXX ".tmp"
+  if (entry.size() < name.size() + 1 + 1 + 1 + 1 + 6 + kEnd.size()) return false;
+  if (entry[0] != '.' || entry.substr(1, name.size()) != name) return false;
+  std::string_view rest = entry.substr(1 + name.size());
+  if (rest[0] != '.') return false;
+  rest.remove_prefix(1);
+  size_t digits = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 10) return false;
+  rest.remove_prefix(digits);
+  if (rest.size() != 1 + 6 + kEnd.size() || rest[0] != '.') return false;
+  if (!std::all_of(rest.begin() + 1, rest.begin() + 7, IsAlnum)) return false;
+  return rest.substr(7) == kEnd;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   RemoveLeftoverTemporaries(path);
-  std::string tmp = path + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
+  const std::string dir = DirectoryOf(path);
+  std::string tmp = dir + "/." + NameOf(path) + "." + std::to_string(::getpid()) + ".XXXXXX.tmp";
+  // Made afresh (O_EXCL): never a file that was there before.
+  const int fd = ::mkostemps(tmp.data(), 4, O_CLOEXEC);
   if (fd < 0) return false;
 
-  // The new file keeps the permissions of the one it replaces, or gets the
-  // usual ones for a new file.
-  struct stat old {};
-  mode_t mode;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && FsyncCall(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {
@@ -129,10 +233,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     return false;
   }
   // Make the rename itself durable.
-  const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd >= 0) {
+    FsyncCall(dir_fd);
+    ::close(dir_fd);
   }
   return true;
 }
@@ -147,6 +251,10 @@ void SetWriteFaultHookForTesting(WriteFaultHook hook) {
 
 void SetWriteChunkSizeForTesting(size_t bytes) {
   ChunkSize() = bytes == 0 ? kDefaultChunk : bytes;
+}
+
+void SetWriteSystemCallsForTesting(WriteSystemCalls calls) {
+  SystemCalls() = std::move(calls);
 }
 
 }  // namespace tavik

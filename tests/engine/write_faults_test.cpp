@@ -1,7 +1,9 @@
 // Every writer of a data file against writes that fail part-way and against a
 // process killed in the middle of a save: the file on disk is always the old
 // content or the new one, whole, and temporaries do not pile up.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -186,16 +188,35 @@ Writer SavedGameWriter() {
   };
 }
 
-// The temporaries of a write to `file`: the name, a dot and six characters.
+// The temporaries of a write to `file`, by the writer's own pattern.
 std::vector<std::string> Temporaries(const std::string& dir, const std::string& file) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == file.size() + 7 && name.rfind(file + ".", 0) == 0) {
+    if (IsTemporaryName(entry.path().filename().string(), file)) {
       found.push_back(entry.path().string());
     }
   }
   return found;
+}
+
+// Gives a file the modification time of an hour ago: a leftover of a process
+// that ended before this one started.
+void AgeByAnHour(const std::string& path) {
+  timespec times[2];
+  ::clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 3600;
+  times[1] = times[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Runs `save` in a process of its own (started now, after every file of the
+// directory was made) and gives its result.
+bool SaveInAFreshProcess(const std::function<bool()>& save) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(save() ? 0 : 1);
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 size_t EntriesIn(const std::string& dir) {
@@ -298,28 +319,60 @@ TEST_P(WriteFaults, ASaveWhereNoFileCanBeMadeFailsAndLeavesNothing) {
   EXPECT_TRUE(Temporaries(dir, w.file).empty());
 }
 
-// A temporary left by a killed save (here made by hand) is cleared by the
-// next save of the same file and by no other; look-alike names stay.
-TEST_P(WriteFaults, TheNextSaveRemovesATemporaryLeftByAKill) {
+// Temporaries left by killed saves of earlier processes (here made by hand)
+// are cleared by the next save of the same file; everything else beside the
+// file stays as it was: the player's own copies, whatever their names (the
+// shape of the old temporaries included), another file's temporaries, a
+// temporary newer than this process (another game saving the same file right
+// now), and what is not a regular file.
+TEST_P(WriteFaults, ASaveRemovesOnlyLeftoversOfItsOwnFile) {
   const Writer& w = GetParam();
   const std::string& dir = dir_.path();
-  const std::string left = Path() + ".a1B2c3";
-  const std::string keep[] = {Path() + ".bak", Path() + ".a1B2c34", Path() + ".a1-2c3",
-                              dir_.File("other.INI.a1B2c3")};
-  test::WriteBytes(left, "cut sh");
-  for (const std::string& k : keep) test::WriteBytes(k, "mine");
+  const std::string pattern = "." + w.file + ".";
+  const std::vector<std::string> leftovers = {pattern + "4242.a1B2c3.tmp",
+                                              pattern + std::to_string(::getpid()) + ".Zz09aa.tmp"};
+  std::vector<std::string> kept = {
+      w.file + ".backup", w.file + ".french", w.file + ".old001", w.file + ".2025ab",
+      w.file + ".a1B2c3", w.file + ".bak", w.file + ".a1B2c34", w.file + ".a1-2c3",
+      w.file + "~", "." + w.file, "." + w.file + ".swp", pattern + "4242.a1B2c3.tmp.keep",
+      pattern + "4242.a1B2c.tmp", pattern + "x42.a1B2c3.tmp", w.file + ".4242.a1B2c3.tmp",
+      ".other.INI.4242.a1B2c3.tmp", "copy of " + w.file};
+  for (const std::string& name : leftovers) {
+    test::WriteBytes(dir_.File(name), "cut sh");
+    AgeByAnHour(dir_.File(name));
+  }
+  for (const std::string& name : kept) {
+    test::WriteBytes(dir_.File(name), "mine");
+    AgeByAnHour(dir_.File(name));
+  }
+  // Of the right name, but newer than this process, a folder, or a link.
+  const std::string in_progress = pattern + "5151.Qq1234.tmp";
+  test::WriteBytes(dir_.File(in_progress), "being wri");
+  const std::string folder = pattern + "6161.Ff0000.tmp";
+  std::filesystem::create_directory(dir_.File(folder));
+  test::WriteBytes(dir_.File(folder) + "/inside", "mine");
+  const std::string link = pattern + "7171.Ll0000.tmp";
+  std::filesystem::create_symlink(dir_.File(w.file + ".backup"), dir_.File(link));
+  AgeByAnHour(dir_.File(folder));
+  AgeByAnHour(dir_.File(link));
 
   ASSERT_TRUE(w.save(dir, 1));
-  EXPECT_FALSE(std::filesystem::exists(left));
-  for (const std::string& k : keep) EXPECT_EQ(test::ReadBytes(k), "mine") << k;
+  for (const std::string& name : leftovers) {
+    EXPECT_FALSE(std::filesystem::exists(dir_.File(name))) << name;
+  }
+  for (const std::string& name : kept) EXPECT_EQ(test::ReadBytes(dir_.File(name)), "mine") << name;
+  EXPECT_EQ(test::ReadBytes(dir_.File(in_progress)), "being wri");
+  EXPECT_EQ(test::ReadBytes(dir_.File(folder) + "/inside"), "mine");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File(link)));
   EXPECT_EQ(w.reads(dir), 1);
+  EXPECT_EQ(EntriesIn(dir), 1 + kept.size() + 3);
 }
 
 // A child process saves the two versions in turn without end and is killed
 // with SIGKILL after a random delay, 500 times. After each kill the file is
 // one version or the other, byte for byte, the game's reader reads it, and
 // at most the one temporary of the interrupted save is left over (the next
-// save removes it).
+// process that saves removes it).
 TEST_P(WriteFaults, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   constexpr int kKills = 500;
   const Writer& w = GetParam();
@@ -376,7 +429,8 @@ TEST_P(WriteFaults, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   EXPECT_GT(seen[1], 0);
   RecordProperty("kills_during_a_write", kills_with_temporary);
 
-  ASSERT_TRUE(w.save(dir, 1));
+  // A later start of the game clears what the last kill left.
+  ASSERT_TRUE(SaveInAFreshProcess([&] { return w.save(dir, 1); }));
   EXPECT_TRUE(Temporaries(dir, w.file).empty());
   EXPECT_EQ(EntriesIn(dir), 1u);
 }
