@@ -38,16 +38,13 @@ class DialogFrameTest : public QObject {
  private slots:
   void frame_data() {
     QTest::addColumn<int>("flags");
-    QTest::addColumn<bool>("black_text");
-    QTest::newRow("title only, black text") << int(ui::kTitleOnly) << true;
-    QTest::newRow("title and close box, desktop text")
-        << int(ui::kTitleOnly | Qt::WindowCloseButtonHint) << false;
-    QTest::newRow("no title bar") << int(Qt::Dialog | Qt::CustomizeWindowHint) << false;
+    QTest::newRow("title only") << int(ui::kTitleOnly);
+    QTest::newRow("title and close box") << int(ui::kTitleOnly | Qt::WindowCloseButtonHint);
+    QTest::newRow("no title bar") << int(Qt::Dialog | Qt::CustomizeWindowHint);
   }
   void frame() {
     QFETCH(int, flags);
-    QFETCH(bool, black_text);
-    // A text colour of the desktop that is not black, so that keeping it shows.
+    // A text colour of the desktop that is not black: the dialog must not keep it.
     QDialog dialog;
     QPalette desktop = dialog.palette();
     desktop.setColor(QPalette::WindowText, Qt::darkGreen);
@@ -56,8 +53,7 @@ class DialogFrameTest : public QObject {
     ui::SetUpDialogFrame(&dialog, {.name = "Essai",
                                    .width = 4728,
                                    .height = 2196,
-                                   .flags = Qt::WindowFlags(flags),
-                                   .black_text = black_text});
+                                   .flags = Qt::WindowFlags(flags)});
     QCOMPARE(dialog.objectName(), QStringLiteral("Essai"));
     // Qt may add hints that go with those asked for (a system menu with the
     // close box), but the title bar and the close box are as asked.
@@ -71,8 +67,7 @@ class DialogFrameTest : public QObject {
     QCOMPARE(dialog.maximumSize(), QSize(315, 146));
     QVERIFY(dialog.autoFillBackground());
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(dialog.palette().color(QPalette::WindowText),
-             black_text ? QColor(Qt::black) : QColor(Qt::darkGreen));
+    QCOMPARE(dialog.palette().color(QPalette::WindowText), QColor(Qt::black));
   }
 
   void textOfTheGame() {
