@@ -22,12 +22,10 @@ inline QMargins ExpectedFrame(const QWidget* main_window) {
   return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
-// Moves a dialog (its frame's corner: move() places the framed window) so
-// that its framed centre lies on `centre`.
-inline void CentreFramedAt(QWidget* dialog, const QPoint& centre, const QMargins& frame) {
-  const int framed_width = dialog->width() + frame.left() + frame.right();
-  const int framed_height = dialog->height() + frame.top() + frame.bottom();
-  dialog->move(centre.x() - framed_width / 2, centre.y() - framed_height / 2);
+// The size of a dialog with the frame it will get.
+inline QSize FramedSize(const QWidget* dialog, const QWidget* main_window) {
+  const QMargins frame = ExpectedFrame(main_window);
+  return dialog->size().grownBy(frame);
 }
 
 // Moves a dialog so that the centre of its frame lies on the centre of the
@@ -44,10 +42,11 @@ inline void CentreOverMainWindow(QWidget* dialog, const QWidget* main_window,
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     area = screen->geometry();
   }
-  CentreFramedAt(dialog,
-                 QPoint(area.x() + area.width() / 2,
-                        area.y() + area.height() / 2 + TwipsToPixels(extra_top_twips)),
-                 ExpectedFrame(main_window));
+  // move() places the framed window; each half is taken on its own, as the
+  // game always placed these dialogs.
+  const QSize framed = FramedSize(dialog, main_window);
+  dialog->move(area.x() + area.width() / 2 - framed.width() / 2,
+               area.y() + area.height() / 2 - framed.height() / 2 + TwipsToPixels(extra_top_twips));
 }
 
 // Moves a dialog's frame to the centre of the screen the main window is on
@@ -57,8 +56,9 @@ inline void CentreOnScreen(QWidget* dialog, const QWidget* main_window) {
       main_window != nullptr ? main_window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->geometry();
-  CentreFramedAt(dialog, QPoint(area.x() + area.width() / 2, area.y() + area.height() / 2),
-                 ExpectedFrame(main_window));
+  const QSize framed = FramedSize(dialog, main_window);
+  dialog->move(area.x() + (area.width() - framed.width()) / 2,
+               area.y() + (area.height() - framed.height()) / 2);
 }
 
 }  // namespace tavik::ui
