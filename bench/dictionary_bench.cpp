@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictionary load, save and search on the largest list the file format holds.
 #include <benchmark/benchmark.h>
 #include <unistd.h>

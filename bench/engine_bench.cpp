@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine costs: one attempt evaluated with sounds off, one tick of
 // the attempt timer, and one whole game played through a host that does
 // nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL sound player: how soon after "Play" the first sample reaches the
 // device, and what a synchronous wait for a sound costs in processor time.
 // Runs on SDL's silent "dummy" driver unless SDL_AUDIODRIVER names another.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` (and by CPack): writes the launcher with the paths
 # from the games directory to the game's private programs and to the shipped
 # data files of this installation, and installs it. The caller sets

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes packaging/screenshots/main-window.png, the screenshot of the
 # software centre's description, from the game itself on a private X server:
 # a fresh English game directory, a game started and two attempts played.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the software centre's screenshot from the game itself: starts the
 // game in a fresh game directory (English, QWERTY keyboard), starts a game,
 // plays a few attempts as a player would and saves the main window's picture

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads every #include "..." of src/ and of the layer tests of tests/ and fails
 # on one that points up a layer. Each folder may include its own headers and
 # those of the layers beneath it:

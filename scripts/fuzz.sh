@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of tests/fuzz with clang (libFuzzer, address and
 # undefined-behaviour sanitizers) and runs each one for a bounded time over a
 # copy of its seed corpus, so that the committed corpus stays as it is.

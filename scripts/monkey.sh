@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the monkey of tests/monkey over the sanitized game (built by
 # scripts/sanitize.sh) on a private Xvfb: random clicks inside the game's
 # visible windows and random keys, the game started again whenever it ends,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: installs what is missing and builds in build/
 # (scripts/setup.sh), then CPack writes build/package/tavik98_<version>-<revision>_<arch>.deb,
 # whose dependencies dpkg-shlibdeps computes. Prints the package's path.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole game and every test, the windows included, with the
 # address and undefined-behaviour sanitizers (the CMake preset "asan") and
 # runs the whole test suite under ctest: the core, the shipped data, the SDL

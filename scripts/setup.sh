@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages listed in scripts/packages.txt that are not
 # installed yet (through sudo when not root), then configures and builds the
 # project in build/ with CMake and Ninja.

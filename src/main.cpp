@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavik 98: the game's one executable. It takes no arguments; its data files
 // are those of the working directory it is started in.
 #include <fcntl.h>

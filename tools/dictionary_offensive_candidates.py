@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the words of four dictionary files that offensive-word lists or
 WordNet's usage labels flag, with the reasons, for a word-by-word review into
 tools/dictionary_blocklist_fr.txt and tools/dictionary_blocklist_en.txt.

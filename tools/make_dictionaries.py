@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the four dictionaries a fresh installation holds: tavik98.da6 and
 tavik98.da7 (French), tavik98.dk6 and tavik98.dk7 (English).
 

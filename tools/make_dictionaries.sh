@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the four dictionaries of data/ (tavik98.da6 and tavik98.da7 in
 # French, tavik98.dk6 and tavik98.dk7 in English) from Debian's word lists and
 # dictionaries and two npm word-frequency lists, and records in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the score files a fresh installation holds: the cleared table for
 // each word length, tavik98.SC6 and tavik98.SC7, into the directory given
 // (the working directory when none is given).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Synthesises the thirteen default sounds of the game with SoX, in event order:
 #   0 wstart  welcome           7 wyes   word found (rising phrase)
 #   1 wend    goodbye           8 wno    word missed (falling phrase)

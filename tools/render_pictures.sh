@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the hand-drawn pictures of data/pictures/*.svg into the PNG files the
 # game loads: src/ui/pictures/<name>.png at the size written in the SVG and
 # <name>@2x.png at twice that size (Qt picks the @2x file on high-DPI screens).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game against a bare Qt Widgets window, on the X server of
 // DISPLAY (run it under tests/ui/with_xvfb.sh, as bench/startup/run.sh does).
 // For each run it starts the program, notes when its main window is mapped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed game. The whole build is installed into a prefix of its own
 // (with a space in its path), and its launcher is started as the menu entry
 // starts it, in a home of its own, on the test's X server: the launcher makes

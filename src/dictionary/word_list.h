@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary of the current language and length: entries of exactly 7
 // characters (a 6-letter word followed by one space) in ascending order of
 // character codes, and the dictionary file format of fixed-length records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game tells a player who cannot see the board, at the moment it
 // happens: the marks of an attempt, a word found or missed, a ball drawn, a
 // bonus, the last seconds of an attempt, the end of a game. The engine says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown of an attempt: seconds left in InfoTimer and the elapsed
 // share as the fill of Temps, ticking once per second.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 5 x 5 ball grid: dealing, the draw after a found word with its
 // animation, and the 500-point line bonus.
 #include "engine/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board, the input row, the displays and the tables built at start-up.
 #include "engine/game.h"
 

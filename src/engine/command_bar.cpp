@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar: its three states, the hover effect, the commands, and the
 // two indicator icons of the main window.
 #include "engine/game.h"

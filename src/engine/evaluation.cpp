@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation of a submitted attempt: the word check, the marks, the
 // letter points and what follows.
 #include <string_view>

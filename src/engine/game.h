@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game without a window: the main window's state and every procedure of
 // the game, from start-up to the high-score entry. The window (Zizadi95)
 // renders model() and forwards input and timer ticks; everything else it

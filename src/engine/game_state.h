@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variables of the game in progress, and the program-wide flags.
 // Counters and flags are 16-bit as the game keeps them.
 #pragma once

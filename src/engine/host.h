@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the engine knows of the outside: the windows, the platform and
 // the sound player. The Qt main window implements it; tests script it.
 #pragma once

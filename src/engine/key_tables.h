@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables between characters and on-screen keys, for both layouts, and the
 // guard that takes one key press per key stroke.
 #pragma once

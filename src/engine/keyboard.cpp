@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input row, typed from the keyboard or clicked on the on-screen keys.
 #include "engine/game.h"
 #include "text/letters.h"

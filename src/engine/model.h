@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows, held as plain data named after its controls.
 // The window renders this model and forwards input; it holds no rule.
 // Colours are the game's 24-bit values 0x00BBGGRR; sizes and places in twips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of a final score into the high-score table of the word length.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pseudo-random generator of the program. A seed gives the same
 // sequence with every standard library: the uniform number is computed here
 // from the generator's 32-bit output, not by a standard distribution.

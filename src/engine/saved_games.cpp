@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a game aside between two words and resuming it at the next
 // "New game" of the same word length.
 #include "engine/game.h"

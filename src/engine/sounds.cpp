@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound of a game event, played to its end before the game goes on.
 #include "engine/game.h"
 

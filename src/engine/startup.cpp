@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, activation and close of the main window, and what the settings,
 // the language and the word length change on it.
 #include "engine/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games and words: starting and stopping a game, drawing the hidden word and
 // its starting letters, found and missed words, the next-word button.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game of one word length, tavik98.SA6 / .SA7: 25 ball cells and a
 // line of nine fields.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/score_table.h"
 
 #include "text/codepage.h"

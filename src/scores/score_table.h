@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten best games of one word length and their file, tavik98.SC6 / .SC7.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL's audio functions, taken from the SDL library at run time. The game
 // links no SDL library: the dynamic linker would map it and the thirty-odd
 // libraries it pulls in at every start, long before the first sound. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound player on SDL's audio: plays one WAV file at a time on
 // the default output device, driven by mode, file name and the commands
 // "Close", "Open", "Prev" and "Play". Nothing here needs a window.

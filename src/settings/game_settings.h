@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings: the texts of the main window's hidden labels, the
 // sound switch and the thirteen sound files, kept in tavik98.INI.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sound player of the program and the thirteen moments that can play
 // a WAV file. The player is driven by mode, file name and four commands; the
 // real player lives with the windows, tests script their own.

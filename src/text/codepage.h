@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the Western European code page of the data files
 // (Windows-1252) and the UTF-8 text the program holds in memory.
 #pragma once

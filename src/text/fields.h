@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field style shared by the settings, score and saved-game files: fields
 // separated by commas, texts between double quotes with nothing escaped,
 // integers bare, lines ended by CR LF (LF or CR alone are accepted too).

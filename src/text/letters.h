@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letters words are typed with: A to Z and a to z, whatever the locale
 // (an accented letter is not one of them).
 #pragma once

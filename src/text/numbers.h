@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric conversions of texts held by the labels and files.
 #pragma once
 

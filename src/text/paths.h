@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data files live: the working directory taken at start-up
 // (Repertoire), a '/', and the exact file name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered texts of both languages: the French text has an even id, the
 // English one the next id.
 #pragma once

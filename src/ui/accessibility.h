@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's controls as assistive technology sees them. The controls the
 // game paints itself (3-D panels, shapes, labels standing for something
 // else) carry a small set of traits: their role, their states, what pressing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word question: the attempt in large letter cells, Yes (the
 // default, Enter) adds it to the dictionary, No is reached only by a click.
 // It opens a little right of and below the main window's centre.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the title picture, the version, two pictures centred in
 // their frames, and the one button that closes it (Enter too).
 #pragma once

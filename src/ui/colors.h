@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game keeps its colours as 24-bit 0x00BBGGRR values: blue in the high
 // byte, red in the low one.
 #pragma once

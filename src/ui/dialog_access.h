@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's dialogs for a player without a mouse or without sight: every
 // control named by what it does, in the game's language; the scores as a
 // table; Tab in reading order, group by group; arrow keys inside the groups

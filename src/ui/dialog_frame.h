@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game's dialogs share: the grey fixed-size modal frame they open
 // in, the model's texts as Qt strings, named controls placed in twips, the
 // large letter cells of a word, and the grooves along the button row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal windows the main window opens for the game. Each is one class
 // with its own header (regles, Version, Sauve, Apropos, AjoutMot, GestionMots,
 // Saisie, Scores, Sons); these functions are the one way the host opens them,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAV file chooser of the sound settings: a drive list, a directory
 // tree, the WAV files of the directory, the chosen name, and the buttons
 // try-out, OK and "No sound" (the default: Enter chooses no sound). Its

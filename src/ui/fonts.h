@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's fonts: its sans-serif captions and the few symbol-font captions,
 // which Linux shows as Unicode symbols.
 #pragma once

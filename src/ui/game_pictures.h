@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, compiled into the program from src/ui/pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary manager: 26 letter panels choose the words the list shows;
 // a word typed on the keyboard (one letter per key stroke) or picked in the
 // list is inserted or deleted; Quit rewrites the file when it changed.

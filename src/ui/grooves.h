@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engraved grooves: a dark line with a white line one pixel (15 twips) below,
 // drawn across a window or a frame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens a help page: the game names its help files without an extension, and
 // on Linux they are HTML pages shown by the desktop's handler, or by the
 // game's own help window where the desktop has none that can.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own help window: the help page in Qt's rich-text browser, for
 // desktops where nothing else can show it.
 #pragma once

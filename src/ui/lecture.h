@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small loading window: the title picture, the version, the loading
 // caption and a progress bar, shown while the dictionary is read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for a player without a mouse or without sight: the name,
 // role and state of each control, kept to the model after every render; the
 // keyboard paths (a function key for each command and indicator, Tab through

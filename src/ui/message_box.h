@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message boxes: a stop sign for errors, an exclamation mark for
 // information and a Yes/No question whose default answer is No.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How windows run their modal dialogs, and the hourglass.
 #pragma once
 

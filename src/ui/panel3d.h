@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3-D panel every window is built from: board cells, displays, command
 // buttons, on-screen keys and ball cells. It paints a caption, an optional
 // picture, an outer bevel and a progress fill, and reports the mouse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the dialogs open: centred over the main window (some a little lower)
 // or centred on the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the first windows need from the system and can be read beside them.
 #pragma once
 

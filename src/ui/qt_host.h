@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of the real program: the platform through Qt and POSIX, the SDL
 // sound player, and the windows the game opens, over the main window.
 #pragma once

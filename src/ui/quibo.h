@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus window: congratulations for a full line of the ball grid.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: difficulty, word check, time per attempt, word length,
 // on-screen keyboard, language and colours, with the live score coefficient.
 // OK is the only way out; Enter does nothing (the hidden default button

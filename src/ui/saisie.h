@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry of a new high score: three to six letters, one per key
 // stroke; Enter with three letters or more is the only way out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game window: asks whether to save a game stopped between two
 // words (Yes or No), or tells that the next game resumes the saved one (OK).
 // It opens centred on the screen and closes only through its buttons.

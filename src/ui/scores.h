@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores window: the high-score table of the current word length in five
 // columns, the new row framed in blue, and "Delete scores".
 #pragma once

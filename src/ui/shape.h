@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shape control: a rectangle, square, oval or circle with a fill and a
 // border, drawn behind the board letters and inside the logo panels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound settings window: thirteen event rows with their files, the
 // try-out and file-selection buttons, the on/off switch, and OK, the only
 // way out. It renders the SoundSettings model and forwards every click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window positions and sizes are given in twips; Qt works in logical pixels,
 // which its high-DPI scaling maps to the screen.
 #pragma once

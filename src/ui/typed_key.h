@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character a key press types, as the game's key handlers take it: a
 // Windows-1252 code, Backspace 8 and Enter 13.
 #pragma once

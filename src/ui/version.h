@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-start language choice: French, English, or "Other countries",
 // which only explains that the interface has these two languages. The dialog
 // stays until French or English is chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the command bar, the board and input row, the displays,
 // the ball grid and the on-screen keyboard. It renders the game's model and
 // forwards the player's input and the ticks of its two timers to the game.

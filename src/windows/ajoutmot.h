@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word question: the attempt in large letter cells, Yes adds it
 // to the dictionary and rewrites the file at once, No costs the attempt.
 #pragma once

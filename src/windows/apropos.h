@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box Apropos without its window: its captions in the interface
 // language and the version it shows. It changes nothing of the game.
 #pragma once

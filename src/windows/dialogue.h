@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAV file chooser Dialogue without its widgets: the chosen name, the
 // directory the lists show, and what its buttons do to the selected event of
 // the sound settings. Also the file-system side of its three lists: the

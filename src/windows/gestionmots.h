@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary manager: the words of one initial letter in a list, a word
 // typed letter by letter (or picked in the list), inserted or deleted in the
 // game's word list; the file is rewritten once, on Quit, when it changed.

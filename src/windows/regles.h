@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog regles without its window: what each control shows and
 // what each click does to the settings. Most choices go into the settings the
 // moment they are made; OK applies the visible ones to the main window, writes

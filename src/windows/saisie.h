@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name entry of a new high score: three to six letters typed one key
 // stroke at a time; Enter is the only way out.
 #pragma once

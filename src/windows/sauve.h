@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game window Sauve without its window: the question asked when a
 // game is stopped between two words, or the notice that the next game resumes
 // the saved one. The answer goes into RestoreChosen.

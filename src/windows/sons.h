@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound settings window Sons without its widgets: the thirteen event rows
 // with their files, the selected event, the try-out, the on/off switch and OK.
 // The window renders SonsModel and forwards clicks; every change to the

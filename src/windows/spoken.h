@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the game: the names of the controls the game
 // paints itself (board cells, ball cells, on-screen keys, displays, palette
 // cells) and the sentences that tell what just happened. French or English,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-start language choice Version without its window. Its texts are
 // fixed and the same in both languages, since no language is known yet.
 #pragma once

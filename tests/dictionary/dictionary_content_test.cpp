@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four shipped dictionaries hold, read through the game's own loader:
 // no word of the blocklists, every everyday word of the must-accept lists,
 // no plain inflection or name, and enough words to play with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four dictionaries a fresh installation holds, and the generator that
 // makes them from installed word lists (tools/make_dictionaries.py).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary: file format, loading, searching, editing and saving.
 #include "dictionary/word_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game tells the screen reader, and when: the order of the
 // announcements against the dialogs and the rules that trigger them.
 #include <gtest/gtest.h>

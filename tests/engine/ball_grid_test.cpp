@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing the ball grid, the draw after a found word and the line bonus.
 #include <gtest/gtest.h>
 

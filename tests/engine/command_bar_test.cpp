@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar: states, hover, the commands, and the indicator icons.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking a submitted attempt, the word check and what follows a mark.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the scripted host: words found and missed, the end of
 // a game and its score entry, stopping, saving and resuming.
 #include <gtest/gtest.h>

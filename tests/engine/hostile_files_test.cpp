@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every data file of the game replaced by something a reader must not take
 // in: a FIFO, a link to a device, a link to a folder, a file larger than any
 // the game writes, an empty file. The game never waits or runs out of memory

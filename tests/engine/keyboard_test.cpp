@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing the input row on the keyboard and on the on-screen keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator gives the same numbers for a seed with every standard library.
 #include <gtest/gtest.h>
 

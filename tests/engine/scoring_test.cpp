@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score coefficient, the word points and the rank indicator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded run of random play that checks the game's invariants after
 // every input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, activation and close of the main window, the word length and
 // the language applied to it, and the sounds of the game events.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown of an attempt and the time-out.
 #include <gtest/gtest.h>
 

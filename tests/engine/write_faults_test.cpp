@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every writer of a data file against writes that fail part-way and against a
 // process killed in the middle of a save: the file on disk is always the old
 // content or the new one, whole, and temporaries do not pile up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictionary files as they may be found (cut short, padded, hand-edited, not
 // in order), loaded at both word lengths, then every word-list operation run
 // on what was loaded: searches, letter ranges, insertions, removals, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the fuzz targets: a check that stops the run with a
 // message, and a scratch directory for the readers that take a path.
 #pragma once

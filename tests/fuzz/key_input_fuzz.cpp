@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input row driven by a stream of key presses, key releases, clicks on
 // the on-screen keys and timer ticks, through whole games: the row always
 // holds capital letters from its first cell with no gap, and a refused key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved-game files as a player may leave them: the read goes as far as the
 // file allows, fields past a failing step keep their defaults, and a complete
 // game written back reads the same.

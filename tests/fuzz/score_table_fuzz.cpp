@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score files as a player may leave them: the table is read when the file
 // holds 50 fields and refused otherwise, and writing it back keeps it.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavik98.INI as a player may leave it: whatever it holds, loading takes its
 // 25 fields or silently puts the default file in its place, and what is
 // loaded is written back to read the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's event sounds on the real player: the game waits exactly as long
 // as the sound lasts, and not at all when sounds are off or a file is unusable.
 #include <gtest/gtest.h>

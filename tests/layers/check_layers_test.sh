@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check on small trees: each planted include must be refused (or
 # accepted) as the layering says.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: starts the game in a directory of its own on the current X
 // server and, for a bounded time, clicks at random places inside its visible
 // windows, presses random keys (through XTest, as a keyboard and a mouse

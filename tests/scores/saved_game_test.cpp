@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved-game files: exact bytes, round trip, and how far a damaged file reads.
 #include "scores/saved_game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score files: format, reading, writing and the captions of the columns.
 #include "scores/score_table.h"
 

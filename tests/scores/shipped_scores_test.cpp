@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score files a fresh installation holds.
 #include <gtest/gtest.h>
 

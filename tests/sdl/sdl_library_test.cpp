@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL taken at run time: the library is opened at the first sound that can
 // play and not before, every function the player calls is found in it, and a
 // missing or foreign library leaves a player that never plays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL sound player: modes, the four commands, sounds played to their
 // last sample, failures that never hold the game, and the cost of waiting.
 #include "sdl/sdl_sound_player.h"

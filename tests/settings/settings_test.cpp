@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file tavik98.INI: its two line layouts, reading, the defaults
 // that replace a missing or damaged file, and failed writes.
 #include <gtest/gtest.h>

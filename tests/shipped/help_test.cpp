@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two help pages of a fresh installation: each is HTML written as
 // well-formed XML in UTF-8, self-contained, in its own language, and names
 // every command of the bar by its caption in that language and every file the

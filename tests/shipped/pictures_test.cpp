@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of a fresh checkout: every PNG the resource file lists exists
 // and loads, each picture has the pixel size its control is laid out for (the
 // @2x render exactly double), no render is stale or missing beside its SVG

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen default sounds of a fresh installation: each one decodes, is
 // plain 16-bit PCM mono, is short enough for the moment it marks (the three
 // letter sounds pace the reveal of a row), and fades in and out without a

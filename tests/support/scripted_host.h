@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host with scripted answers and a sound player that plays instantly, so
 // that whole games run in tests without a window, and a fixture that starts a
 // game in a fresh directory holding its data files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host without a window, for programs that run whole games in a process of
 // their own (the benchmarks, the fuzz targets): it shows nothing, waits for
 // nothing, plays no sound and answers every question the plain way (the

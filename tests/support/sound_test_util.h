@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaffolding for the sound player tests: WAV files written by the test, the
 // silent audio driver, and the wait loop the game runs while a sound plays.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A client of its own on the X server the game draws on, for the tests and
 // benchmarks that start the game as a separate process: finds the game's
 // top-level windows, reads their place and picture, and acts on them as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's hands on the X server, for the tests and the monkey that drive
 // the game as a separate process: mouse clicks and key strokes through the
 // XTest extension (the server treats them as its own keyboard's and mouse's,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reader of the data files against whatever can stand at a data
 // file's path, and the atomic writer's temporaries, short writes, flushes and
 // file modes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field reader, code page, numeric conversions, paths and atomic writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

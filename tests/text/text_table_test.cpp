@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered texts of both languages and the lookup by interface language.
 #include "text/text_table.h"
 

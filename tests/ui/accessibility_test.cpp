@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a mouse and for a screen reader: a whole game
 // played with keys only, partly typed through the X server's XTest
 // extension; the focus path of Tab and Escape; the announcements of an

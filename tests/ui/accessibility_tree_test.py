@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a screen reader meets it, through the desktop's accessibility
 bus: starts the game in a fresh directory, picks the language in the first
 window, and walks the tree of the main window and of each dialog the command

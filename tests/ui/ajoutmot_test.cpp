@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word question as a player meets it: an attempt missing from the
 // dictionary, typed in the main window with the word check on.
 #include "ui/ajoutmot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box as a player meets it: its texts in both languages, its
 // pictures in place, Enter closing it, and the attempt's countdown going on
 // while it is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests that the game's texts keep their own colours on any desktop.
 #pragma once
 

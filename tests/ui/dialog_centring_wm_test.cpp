@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the dialogs open under a window manager that frames them (openbox):
 // the framed dialog, title bar and borders included, is centred over the
 // framed main window (a little lower for some), or on the screen. The places

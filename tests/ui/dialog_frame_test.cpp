@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up every dialog shares: its frame, its letter cells and the
 // grooves along its button row.
 #include "ui/dialog_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game executable as the desktop runs it, started as a child process in a
 // directory of its own on the test's X server: it ends at once when its
 // window closes, it ends on the session's SIGTERM or a terminal's SIGINT

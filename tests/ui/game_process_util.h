@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests that start the game executable as a child process share:
 // the start in a game directory, the wait for a window of the game on the X
 // server, and the stop of a game a failed check left running.

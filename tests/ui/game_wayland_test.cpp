@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game under a Wayland compositor alone (weston, no X server): Qt draws
 // the windows' title bars itself there, and the game survives whatever their
 // buttons do, in the main window and in every dialog of the command bar, and

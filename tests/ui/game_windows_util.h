@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests of the game's dialogs share: a game directory with
 // small data files that becomes the working directory, a silent sound player,
 // the main window started in it, a way to act on a modal window once it is

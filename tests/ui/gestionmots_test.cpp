@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary manager as a player meets it: opened from the command bar,
 // letters chosen with the panels, words typed on the keyboard or picked in
 // the list, inserted and deleted, and the file written on Quit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key held down through the X server itself, in each window that takes
 // typed letters: the server's auto-repeat sends the held key again and again
 // for as long as it is down, and the window still enters one letter. Keys

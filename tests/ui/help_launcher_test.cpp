@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the help page through a stand-in for the desktop's opener that
 // records what it was given, and the game's own help window where no opener
 // can show the page.

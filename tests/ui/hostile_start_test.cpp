@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game executable started, as a child process on the test's X server,
 // with one of its data files replaced by something no reader must take in:
 // a FIFO, a link to /dev/zero, a link to a folder, a file larger than any the

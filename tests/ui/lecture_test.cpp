@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading window: where it opens, what it shows, the load it runs once
 // it is on the screen, its progress bar, and that nothing cancels it.
 #include "ui/lecture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading window under a window manager (openbox), which maps a window
 // only after framing it: a load that holds the event loop from its very
 // start, as a dictionary on a slow disk does, still finds the window on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's three message box styles, answered from a timer as a player
 // would answer them.
 #include "ui/message_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3-D panel drawn and clicked on a real X server.
 #include "ui/panel3d.h"
 

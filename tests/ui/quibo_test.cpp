@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus window: its texts in both languages, its place over the main
 // window, and that only "Super !" closes it.
 #include "ui/quibo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as a player meets it: opened from the main window's
 // command bar, the coefficient following the choices, the language switching
 // at once, the palette, the word length, Enter doing nothing, and what OK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game window as a player meets it: a game stopped between two
 // words is saved with Yes, the next "New game" resumes it with a notice, and
 // the one after starts afresh; the window closes only through its buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game as a player meets it: the name entry of a qualifying
 // score and the scores window, and the scores window of the command bar with
 // its "Delete scores".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound settings window and its WAV file chooser, in real windows, as a
 // player meets them: clicks, double-clicks and keys, the chooser answered
 // from a timer while it runs its own loop. Try-outs go through the real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units, colours, symbol captions, modal dialogs and the busy pointer.
 #include <QDialog>
 #include <QFontMetrics>

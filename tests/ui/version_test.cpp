@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-start language choice as a player meets it: it comes before the
 // main window has any caption, "Other countries" only explains, French or
 // English closes it and is written once, and it comes back when the settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the game, in both languages, at the longest values its
 // texts can show (a coefficient of 24.00, scores of 99999, the widest date of
 // every locale, names of six wide letters): each text fits its control

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one window test on a private X server (see with_xvfb.sh) managed by
 # the openbox window manager, which frames the windows and places them as a
 # desktop does. The test itself waits until the manager has taken the screen.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a private D-Bus session bus with the accessibility bus
 # already started on it, as a desktop with a screen reader has it: the Qt
 # bridge turns itself on only once that bus is there.

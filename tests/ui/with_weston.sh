@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one window test under a private Wayland compositor (weston, headless,
 # no X server): a runtime directory of its own, a socket of its own, and the
 # compositor stopped however the test ends.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one window test on a private X server: Xvfb picks a free display and
 # reports it, so tests run side by side never share one; the server takes
 # only clients holding its fresh cookie and is stopped however the test ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game executable itself, started as a child process in a directory of
 // its own on the test's X server: a start that cannot find or read its data
 // shows its stop message and, once the message is closed, ends at once with

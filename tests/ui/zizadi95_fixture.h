@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's tests share: a game directory written by the test,
 // the faults of its data files that stop the game at its start, an answerer
 // for the modal windows the game opens, and input sent through the window

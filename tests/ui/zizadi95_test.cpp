@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a player meets it: start-up in a directory of its own,
 // whole games played with the keyboard and the mouse, the command bar and its
 // hover, help, the timers, minimizing, and the fatal starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unknown-word question's logic: what it shows and what Yes does to the
 // word list and its file.
 #include "windows/ajoutmot.h"

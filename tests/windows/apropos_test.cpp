@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's texts follow the interface language.
 #include <gtest/gtest.h>
 

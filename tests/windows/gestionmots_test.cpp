@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary manager's logic: letters, typing, tracking in the list,
 // insert and delete modes, and the save on Quit.
 #include "windows/gestionmots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog's logic: what it shows when it opens, the live
 // coefficient, the settings written as the player acts and at OK, and what the
 // main window does once it closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-score name entry: its key table and the key-held guard.
 #include "windows/saisie.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game window's logic: its two modes in both languages, and the
 // answer its buttons leave in RestoreChosen.
 #include <gtest/gtest.h>

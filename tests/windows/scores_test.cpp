@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores window's logic: captions, the frame of the new row and the
 // clearing of the table.
 #include "windows/scores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound settings window and its file chooser without widgets: texts,
 // selection, the switch and its indicator, try-outs, OK, and the choices of
 // the chooser; then the file-system side of the chooser's lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen reader says: control names and announcements, both languages.
 #include "windows/spoken.h"
 

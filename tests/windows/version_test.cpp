@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-start language choice: French or English is stored and written
 // at once; "Other countries" only explains and leaves everything as it was.
 #include <gtest/gtest.h>
