@@ -8,13 +8,16 @@
 # failure or sanitizer report. The sanitized game is left in the build
 # directory for scripts/monkey.sh.
 #
+#   sanitize.sh [--core]  --core: the core and its tests only, no windows
 #   TAVIK_ASAN_BUILD_DIR  build directory (default build-asan, the preset's)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TAVIK_ASAN_BUILD_DIR:-$root/build-asan}"
+windows=ON
+[ "${1:-}" = "--core" ] && windows=OFF
 
 cd "$root"
-cmake --preset asan -B "$build" -DTAVIK_BUILD_UI=ON -DTAVIK_BUILD_BENCH=OFF >/dev/null
+cmake --preset asan -B "$build" -DTAVIK_BUILD_UI=$windows -DTAVIK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 # abort_on_error: a report ends the program at once with SIGABRT, which no
 # test can take for an ordinary failure status.

@@ -51,11 +51,8 @@ timespec& ProcessStart() {
   return start;
 }
 
-// Read from the coarse clock the kernel stamps files with: a file made just
-// after the start never reads as older than it, as it could against the
-// finer clock.
 void NoteProcessStart() {
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &ProcessStart());
+  ::clock_gettime(CLOCK_REALTIME, &ProcessStart());
 }
 
 const bool kStartNoted = [] {

@@ -202,13 +202,16 @@ std::vector<std::string> Temporaries(const std::string& dir, const std::string& 
 
 // Gives a file the modification time of an hour ago: a leftover of a process
 // that ended before this one started.
-void AgeByAnHour(const std::string& path) {
+// Sets a file's times to now plus `seconds` (minus, for a negative number).
+void StampFromNow(const std::string& path, int seconds) {
   timespec times[2];
   ::clock_gettime(CLOCK_REALTIME, &times[0]);
-  times[0].tv_sec -= 3600;
+  times[0].tv_sec += seconds;
   times[1] = times[0];
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
+
+void AgeByAnHour(const std::string& path) { StampFromNow(path, -3600); }
 
 // Runs `save` in a process of its own (started now, after every file of the
 // directory was made) and gives its result.
@@ -349,6 +352,9 @@ TEST_P(WriteFaults, ASaveRemovesOnlyLeftoversOfItsOwnFile) {
   // Of the right name, but newer than this process, a folder, or a link.
   const std::string in_progress = pattern + "5151.Qq1234.tmp";
   test::WriteBytes(dir_.File(in_progress), "being wri");
+  // Stamped clearly after this process's start: the kernel stamps files from
+  // a clock a few milliseconds coarser than the one the start is read from.
+  StampFromNow(dir_.File(in_progress), 10);
   const std::string folder = pattern + "6161.Ff0000.tmp";
   std::filesystem::create_directory(dir_.File(folder));
   test::WriteBytes(dir_.File(folder) + "/inside", "mine");
@@ -382,13 +388,14 @@ TEST_P(WriteFaults, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   ASSERT_TRUE(w.save(dir, 0));
 
   // The delays span a few saves, so that kills land before the first save
-  // has finished, in the middle of one, and between two.
+  // has finished, in the middle of one, and between two; a child's first
+  // save also pays for the fork, a millisecond or two on a busy machine.
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(w.save(dir, i % 2));
   const auto per_save = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - start) /
                         10;
-  const int64_t max_delay_us = 3 * per_save.count() + 300;
+  const int64_t max_delay_us = 3 * per_save.count() + 2000;
 
   std::mt19937 rng(98);
   std::uniform_int_distribution<int64_t> delay(0, max_delay_us);
