@@ -387,15 +387,25 @@ TEST_P(WriteFaults, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
   const std::string versions[2] = {w.bytes(dir, 0), w.bytes(dir, 1)};
   ASSERT_TRUE(w.save(dir, 0));
 
-  // The delays span a few saves, so that kills land before the first save
-  // has finished, in the middle of one, and between two; a child's first
-  // save also pays for the fork, a millisecond or two on a busy machine.
+  // The delays span a child's first save and a few more, so that kills land
+  // before the first save has finished, in the middle of one, and between
+  // two; the fork alone can take milliseconds (more under the sanitizers).
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(w.save(dir, i % 2));
   const auto per_save = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - start) /
                         10;
-  const int64_t max_delay_us = 3 * per_save.count() + 2000;
+  // A forked child's first save, fork included, measured as the kills see it.
+  const auto fork_start = std::chrono::steady_clock::now();
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) ::_exit(w.save(dir, 1) ? 0 : 3);
+  int first_status = 0;
+  ASSERT_EQ(::waitpid(first, &first_status, 0), first);
+  ASSERT_TRUE(WIFEXITED(first_status) && WEXITSTATUS(first_status) == 0);
+  const auto first_save = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - fork_start);
+  const int64_t max_delay_us = first_save.count() + 3 * per_save.count() + 300;
 
   std::mt19937 rng(98);
   std::uniform_int_distribution<int64_t> delay(0, max_delay_us);
