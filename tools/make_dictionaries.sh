@@ -37,9 +37,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-for spec in "${npm_packages[@]}"; do
-  name=${spec%@*}
-  version=${spec##*@}
+for pinned in "${npm_packages[@]}"; do
+  name=${pinned%@*}
+  version=${pinned##*@}
   have=$(sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$npm_prefix/node_modules/$name/package.json" 2>/dev/null | head -1 || true)
   if [ "$have" != "$version" ]; then
     echo "Installing from npm: ${npm_packages[*]}"
