@@ -6,35 +6,9 @@
 # Usage: with_xvfb.sh program [arguments...]
 set -u
 
-if [ $# -eq 0 ]; then
-  echo "usage: $0 program [arguments...]" >&2
-  exit 2
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavik-xvfb-XXXXXX") || exit 1
-server=""
-program=""
-
-cleanup() {
-  if [ -n "$program" ] && kill -0 "$program" 2>/dev/null; then
-    kill -- "-$program" 2>/dev/null
-    wait "$program" 2>/dev/null
-  fi
-  if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
-    kill "$server" 2>/dev/null
-    for _ in $(seq 1 50); do
-      kill -0 "$server" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -9 "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/private_server.sh"
+private_server_begin xvfb "$@"
 
 # The server reads every cookie of its file whatever the display number; the
 # client file gets the same cookie for the display the server chose.
@@ -69,16 +43,7 @@ export DISPLAY=":$display"
 export XAUTHORITY="$work/client.auth"
 export QT_QPA_PLATFORM=xcb
 # For sanitizer builds: the system D-Bus library keeps memory Qt makes it take.
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset WAYLAND_DISPLAY
 
-# In the background so that a signal to this script is handled at once (the
-# traps stop the test and the server) instead of after the test ends; in a
-# process group of its own so that stopping it stops its children too.
-setsid "$@" &
-program=$!
-wait "$program"
-status=$?
-program=""
-exit "$status"
+private_server_run "$@"

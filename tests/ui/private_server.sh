@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared by with_xvfb.sh and with_weston.sh, which source it: the test's own
+# working folder, the display server started for it, and the test itself,
+# all stopped and removed however the test ends.
+#   private_server_begin KIND "$@"  checks the usage, makes $work (mode 700)
+#   server=PID                       the server to stop at the end
+#   private_server_run "$@"          runs the test, exits with its status
+
+server=""
+program=""
+work=""
+
+private_server_cleanup() {
+  if [ -n "$program" ] && kill -0 "$program" 2>/dev/null; then
+    kill -- "-$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+  fi
+  if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
+    kill "$server" 2>/dev/null
+    for _ in $(seq 1 50); do
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  fi
+  [ -n "$work" ] && rm -rf "$work"
+}
+
+private_server_begin() {
+  local kind=$1
+  shift
+  if [ $# -eq 0 ]; then
+    echo "usage: $0 program [arguments...]" >&2
+    exit 2
+  fi
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tavik-$kind-XXXXXX") || exit 1
+  chmod 700 "$work"
+  trap private_server_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
+
+# In the background so that a signal to the runner is handled at once (the
+# traps stop the test and the server) instead of after the test ends; in a
+# process group of its own so that stopping it stops its children too.
+private_server_run() {
+  local status
+  setsid "$@" &
+  program=$!
+  wait "$program"
+  status=$?
+  program=""
+  exit "$status"
+}
