@@ -656,12 +656,18 @@ class DialogWatcher : public QObject {
 
 void DescribeDialogs(std::function<bool()> english) {
   EnglishSource() = std::move(english);
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  InstallAccessibility();
-  QAccessible::installFactory(ScoreTableInterface);
-  qApp->installEventFilter(new DialogWatcher);
+  static bool factories_installed = false;
+  if (!factories_installed) {
+    factories_installed = true;
+    InstallAccessibility();
+    QAccessible::installFactory(ScoreTableInterface);
+  }
+  // One watcher for the application's life: it goes with the application.
+  static QPointer<DialogWatcher> watcher;
+  if (watcher) return;
+  watcher = new DialogWatcher;
+  watcher->setParent(qApp);
+  qApp->installEventFilter(watcher);
 }
 
 void DescribeDialog(QWidget* dialog) {

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by with_xvfb.sh and with_weston.sh, which source it: the test's own
 # working folder, the display server started for it, and the test itself,
-# all stopped and removed however the test ends.
+# all stopped and removed however the test ends. The runner sets $here to
+# its own folder first.
 #   private_server_begin KIND "$@"  checks the usage, makes $work (mode 700)
 #   server=PID                       the server to stop at the end
 #   private_server_run "$@"          runs the test, exits with its status
@@ -36,6 +37,8 @@ private_server_begin() {
   fi
   work=$(mktemp -d "${TMPDIR:-/tmp}/tavik-$kind-XXXXXX") || exit 1
   chmod 700 "$work"
+  # For sanitizer builds: what the system's libraries keep is not the game's.
+  export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   trap private_server_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM

@@ -42,8 +42,6 @@ fi
 export DISPLAY=":$display"
 export XAUTHORITY="$work/client.auth"
 export QT_QPA_PLATFORM=xcb
-# For sanitizer builds: the system D-Bus library keeps memory Qt makes it take.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset WAYLAND_DISPLAY
 
 private_server_run "$@"
