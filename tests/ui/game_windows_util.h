@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -97,17 +98,19 @@ inline std::unique_ptr<Zizadi95> StartMainWindow(uint32_t seed = 1) {
 // Runs act on the active modal window of type T once it is on screen (polling,
 // since it only appears once its opener has entered its own loop). Sets
 // *seen, when given, to true when act has run. The polling stops when
-// `context` goes, so a window that never came cannot be taken for a later one.
+// `context` goes, so a window that never came cannot be taken for a later one,
+// and after 60 s: a window slow to open on a loaded machine (a sanitized build
+// beside other builds) is still answered, so that its opener never waits on.
 template <typename T>
 void WhenShown(std::function<void(T*)> act, bool* seen = nullptr, QObject* context = qApp,
-               int tries = 400) {
-  QTimer::singleShot(15, context, [act = std::move(act), seen, context, tries]() mutable {
+               QDeadlineTimer deadline = QDeadlineTimer(60000)) {
+  QTimer::singleShot(15, context, [act = std::move(act), seen, context, deadline]() mutable {
     T* window = qobject_cast<T*>(QApplication::activeModalWidget());
     if (window != nullptr && window->isVisible()) {
       if (seen != nullptr) *seen = true;
       act(window);
-    } else if (tries > 0) {
-      WhenShown<T>(std::move(act), seen, context, tries - 1);
+    } else if (!deadline.hasExpired()) {
+      WhenShown<T>(std::move(act), seen, context, deadline);
     }
   });
 }
