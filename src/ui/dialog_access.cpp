@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -154,6 +155,52 @@ class ArrowGroup : public QObject {
  private:
   std::vector<Panel3D*> cells_;
   int columns_;
+};
+
+// The options of one group, chosen with the arrow keys whichever way the
+// group is laid out: Left and Up choose the one before, Right and Down the
+// one after, in the group's order; the ends hold. (The toolkit's own arrows
+// only move towards an option lying in the key's direction, so a column of
+// options ignored Left and Right, a row Up and Down.)
+class OptionArrows : public QObject {
+ public:
+  explicit OptionArrows(QButtonGroup* group) : QObject(group), group_(group) {
+    for (QAbstractButton* option : group->buttons()) option->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    int step = 0;
+    switch (key->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        step = -1;
+        break;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        step = 1;
+        break;
+      default:
+        return false;
+    }
+    const QList<QAbstractButton*> options = group_->buttons();
+    const auto at = options.indexOf(qobject_cast<QAbstractButton*>(watched));
+    if (at < 0) return false;
+    for (auto i = at + step; i >= 0 && i < options.size(); i += step) {
+      QAbstractButton* next = options[i];
+      if (!next->isVisible() || !next->isEnabled()) continue;
+      next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      next->click();
+      break;
+    }
+    return true;
+  }
+
+ private:
+  QButtonGroup* group_;
 };
 
 // A painted panel that takes Space as a press once it has the focus.
@@ -509,6 +556,10 @@ void DescribeRegles(QWidget* d, bool first) {
     palette.push_back(cell);
   }
   if (first && !palette.empty()) new ArrowGroup(d, palette, 16);
+  // The difficulty, the language and the keyboard layout.
+  if (first) {
+    for (QButtonGroup* options : d->findChildren<QButtonGroup*>()) new OptionArrows(options);
+  }
   if (auto* bidon = Child<QWidget>(d, QStringLiteral("Bidon"))) {
     HideFromTree(bidon);
     if (first) bidon->setFocusPolicy(Qt::NoFocus);

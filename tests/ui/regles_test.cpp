@@ -20,6 +20,7 @@
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "x_test_input.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
@@ -204,6 +205,96 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
       QVERIFY(d->isVisible());
       QCOMPARE(dir_->Read("tavik98.INI"), file_before);
     }));
+  }
+
+  // The arrow keys move the choice inside its group of options, as a player
+  // without a mouse changes the difficulty, the language or the layout: the
+  // next option is chosen and takes the focus; the ends of a group hold.
+  void arrowKeysMoveTheChoiceInsideItsGroup_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const struct {
+      const char* row;
+      const char* from;
+      Qt::Key key;
+      const char* to;
+    } rows[] = {
+        {"difficulty up", "Lettre(2)", Qt::Key_Up, "Lettre(1)"},
+        {"difficulty up to the first", "Lettre(1)", Qt::Key_Up, "Lettre(0)"},
+        {"difficulty down", "Lettre(0)", Qt::Key_Down, "Lettre(1)"},
+        {"difficulty left", "Lettre(2)", Qt::Key_Left, "Lettre(1)"},
+        {"difficulty right", "Lettre(1)", Qt::Key_Right, "Lettre(2)"},
+        {"difficulty down at the last", "Lettre(2)", Qt::Key_Down, "Lettre(2)"},
+        {"difficulty up at the first", "Lettre(0)", Qt::Key_Up, "Lettre(0)"},
+        {"language right", "Langue(0)", Qt::Key_Right, "Langue(1)"},
+        {"language up", "Langue(1)", Qt::Key_Up, "Langue(0)"},
+        {"layout down", "Clavier(0)", Qt::Key_Down, "Clavier(1)"},
+        {"layout left", "Clavier(1)", Qt::Key_Left, "Clavier(0)"},
+    };
+    for (const auto& r : rows) {
+      QTest::newRow(r.row) << QString::fromLatin1(r.from) << static_cast<int>(r.key)
+                           << QString::fromLatin1(r.to);
+    }
+  }
+  void arrowKeysMoveTheChoiceInsideItsGroup() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QVERIFY(Start());
+    QVERIFY(OpenSettings([&](regles* d) {
+      d->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      auto* start = Control<QRadioButton>(d, from);
+      auto* target = Control<QRadioButton>(d, to);
+      QVERIFY(start != nullptr && target != nullptr);
+      Click(start);
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+      PressKey(static_cast<Qt::Key>(key));
+      QVERIFY(target->isChecked());
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+      if (from != to) QVERIFY(!start->isChecked());
+    }));
+    // The choice reached by the keys is the one OK keeps.
+    const tavik::GameSettings& settings = window_->game().settings();
+    const int index = to.at(to.size() - 2).digitValue();
+    if (to.startsWith(QLatin1String("Lettre"))) {
+      QCOMPARE(settings.OptionVal, std::to_string(index));
+    } else if (to.startsWith(QLatin1String("Langue"))) {
+      QCOMPARE(settings.Langage, std::to_string(index));
+    } else {
+      QCOMPARE(settings.Typeclavier, std::to_string(index));
+    }
+  }
+
+  // The same through the X server's own keyboard: the arrow reaches the
+  // dialog the server gives the keyboard to, and moves the difficulty.
+  void arrowKeysThroughTheXServerMoveTheDifficulty() {
+    QVERIFY(Start());
+    tavik::test::XTestInput x;
+    QVERIFY(x.ok());
+    constexpr uint32_t kXUp = 0xff52;
+    constexpr uint32_t kXDown = 0xff54;
+    QVERIFY(OpenSettings([&](regles* d) {
+      d->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      auto* two = Control<QRadioButton>(d, QStringLiteral("Lettre(2)"));
+      auto* one = Control<QRadioButton>(d, QStringLiteral("Lettre(1)"));
+      auto* none = Control<QRadioButton>(d, QStringLiteral("Lettre(0)"));
+      // The focus rests on the chosen difficulty when the dialog opens.
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(two));
+      const QString coefficient = Caption(d, QStringLiteral("AffPoids"));
+      QVERIFY(x.Key(kXUp));
+      QTRY_VERIFY(one->isChecked());
+      QVERIFY(x.Key(kXUp));
+      QTRY_VERIFY(none->isChecked());
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(none));
+      QVERIFY(Caption(d, QStringLiteral("AffPoids")) != coefficient);
+      QVERIFY(x.Key(kXDown));
+      QTRY_VERIFY(one->isChecked());
+      QVERIFY(!two->isChecked() && !none->isChecked());
+    }));
+    QCOMPARE(window_->game().settings().OptionVal, std::string("1"));
   }
 
   void okWritesTheFileAndAppliesToTheMainWindow() {
