@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -269,16 +271,39 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-void Announce(QWidget* live_region, const QString& sentence) {
-  if (live_region->accessibleName() != sentence) {
-    live_region->setAccessibleName(sentence);
+namespace {
+
+constexpr char kPendingAnnouncement[] = "tavik_pending_announcement";
+
+void Speak(QWidget* live_region) {
+  const QString said = live_region->property(kPendingAnnouncement).toString();
+  live_region->setProperty(kPendingAnnouncement, QVariant());
+  if (said.isEmpty()) return;
+  if (live_region->accessibleName() != said) {
+    live_region->setAccessibleName(said);
   } else {
-    // The same sentence again (two time-outs in a row) is told again.
+    // The same words again (two time-outs in a row) are told again.
     QAccessibleEvent changed(live_region, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
   QAccessibleEvent alert(live_region, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+}
+
+}  // namespace
+
+void Announce(QWidget* live_region, const QString& sentence) {
+  const QString pending = live_region->property(kPendingAnnouncement).toString();
+  live_region->setProperty(kPendingAnnouncement, pending.isEmpty()
+                                                     ? sentence
+                                                     : pending + QStringLiteral(". ") + sentence);
+  if (!pending.isEmpty()) return;
+  // Said once the game is back in its event loop, where a reader's question
+  // is answered.
+  QPointer<QWidget> guarded(live_region);
+  QTimer::singleShot(0, live_region, [guarded] {
+    if (guarded) Speak(guarded);
+  });
 }
 
 }  // namespace tavik::ui

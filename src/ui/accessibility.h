@@ -63,7 +63,11 @@ class FocusFrame : public QWidget {
 void InstallAccessibility();
 
 // The object the announcements are spoken from: a live region whose name is
-// the last sentence. Each announcement is sent as a name change and an alert.
+// the last thing said. The sentences of one step of the game (the marks of a
+// row, the word found, the ball drawn) are said together, joined into one
+// name sent as one name change and one alert once the step is over: the
+// event tells a reader only that the name changed, and the reader asks for
+// the name when the game next answers, after the whole step.
 void Announce(QWidget* live_region, const QString& sentence);
 
 }  // namespace tavik::ui

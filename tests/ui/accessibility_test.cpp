@@ -374,9 +374,10 @@ class AccessibilityTest : public QObject {
     g_alerts = 0;
     Type(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
-    QCOMPARE(g_spoken, std::vector<QString>{QStringLiteral(
-                           "ATOBXYZ: A well placed, T badly placed, O badly placed, B badly "
-                           "placed, 3 absent")});
+    // Said once the game is back in its event loop, where a reader asks.
+    QTRY_COMPARE(g_spoken, std::vector<QString>{QStringLiteral(
+                               "ATOBXYZ: A well placed, T badly placed, O badly placed, B badly "
+                               "placed, 3 absent")});
     QCOMPARE(g_alerts, 1);
     // The row's cells say the same, cell by cell.
     QCOMPARE(Name(Find<Panel3D>(w(), QStringLiteral("Relief(1)"))),
@@ -384,15 +385,24 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Name(Find<Panel3D>(w(), QStringLiteral("Relief(4)"))),
              QStringLiteral("row 1, letter 5: X, absent"));
 
+    // The row, the word found and the ball drawn come in one step of the
+    // game: a reader asking after it hears all three.
     g_spoken.clear();
+    g_alerts = 0;
     Type(w(), QStringLiteral("abricot"));
     KeyToWindow(Qt::Key_Return);
-    QVERIFY(g_spoken.size() >= 3);
-    QCOMPARE(g_spoken[0], QStringLiteral("ABRICOT: all letters well placed"));
-    QCOMPARE(g_spoken[1], QStringLiteral("Word found: ABRICOT. Score: %1")
-                              .arg(QString::fromStdString(game().model().Score.caption)));
-    QVERIFY(g_spoken[2] == QLatin1String("A ball is drawn into the grid") ||
-            g_spoken[2] == QLatin1String("Black ball drawn"));
+    QTRY_COMPARE(g_spoken.size(), size_t{1});
+    const QString said = g_spoken[0];
+    const QString found = QStringLiteral(
+                              "ABRICOT: all letters well placed. Word found: ABRICOT. "
+                              "Score: %1. ")
+                              .arg(QString::fromStdString(game().model().Score.caption));
+    QVERIFY2(said.startsWith(found), qPrintable(said));
+    QVERIFY2(said.endsWith(QLatin1String("A ball is drawn into the grid")) ||
+                 said.endsWith(QLatin1String("Black ball drawn")),
+             qPrintable(said));
+    QCOMPARE(g_alerts, 1);
+    QCOMPARE(Name(Find<QWidget>(w(), QStringLiteral("Annonces"))), said);
   }
 
   void announcesInFrench() {
@@ -404,9 +414,10 @@ class AccessibilityTest : public QObject {
     g_spoken.clear();
     Type(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
-    QCOMPARE(g_spoken, std::vector<QString>{QStringLiteral(
-                           "ATOBXYZ : A bien placée, T mal placée, O mal placée, B mal placée, 3 "
-                           "absentes")});
+    QTRY_COMPARE(g_spoken,
+                 std::vector<QString>{QStringLiteral(
+                     "ATOBXYZ : A bien placée, T mal placée, O mal placée, B mal placée, 3 "
+                     "absentes")});
   }
 
   void everyWindowNamesAndTellsApartItsControls_data() {
