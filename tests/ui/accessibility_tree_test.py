@@ -3,8 +3,12 @@
 """The game as a screen reader meets it, through the desktop's accessibility
 bus: starts the game in a fresh directory, picks the language in the first
 window, and walks the tree of the main window and of each dialog the command
-keys open, in French and in English. Fails on a visible control without a
-name, or with the same role and name as another control of its window.
+keys open, in French and in English; then plays a game from the keyboard
+(an attempt, the word found, the game saved and resumed, three words
+missed, the name of the new score typed), walking each window it meets and
+listening to what the game announces. Fails on a visible control without a
+name, or with the same role and name as another control of its window, on a
+dialog not reported modal, and on an announcement a reader does not hear.
 
 Run under tests/ui/with_xvfb.sh inside a private D-Bus session
 (accessibility_tree_test.sh does both). Usage: accessibility_tree_test.py GAME DATA_DIR
@@ -18,6 +22,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles of what a player can use or read; containers may go without a name.
 CONTROL_ROLES = {
@@ -52,8 +57,12 @@ PLACED_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
 KEY_SYMS = {
     "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
     "F8": 0xFFC5, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Tab": 0xFF09,
-    "z": 0x7A,
 }
+# A lower-case letter's key symbol is its code.
+KEY_SYMS.update({chr(c): c for c in range(ord("a"), ord("z") + 1)})
+
+# The one word of the test's dictionaries: every word drawn is this one.
+HIDDEN = "ABRICOT"
 
 failures = []
 
@@ -63,9 +72,61 @@ def fail(message):
     failures.append(message)
 
 
-def press(key):
+def pump(seconds):
+    """Lets the events from the bus reach the listeners for a while."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.time() >= end:
+            return
+        time.sleep(0.01)
+
+
+def press(key, pause=0.3):
     pyatspi.Registry.generateKeyboardEvent(KEY_SYMS[key], None, pyatspi.KEY_SYM)
-    time.sleep(0.3)
+    pump(pause)
+
+
+def type_word(word):
+    for letter in word.lower():
+        press(letter, 0.03)
+    press("Return", 0.05)
+
+
+class Announcements:
+    """What a screen reader listening on the bus hears the game say: on each
+    name change of the live region the announcements come from, it asks the
+    game for the name (the event itself only names the object)."""
+
+    EVENT = "object:property-change:accessible-name"
+
+    def __init__(self, live):
+        self.live = live
+        self.sentences = []
+        pyatspi.Registry.registerEventListener(self.heard, self.EVENT)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self.heard, self.EVENT)
+
+    def heard(self, event):
+        try:
+            if event.source == self.live:
+                event.source.clear_cache()
+                self.sentences.append(event.source.get_name())
+        except Exception:
+            pass
+
+    def wait_for(self, predicate, after=0, timeout=10):
+        """The first sentence from index `after` on that satisfies `predicate`."""
+        end = time.time() + timeout
+        while time.time() < end:
+            pump(0.05)
+            for sentence in self.sentences[after:]:
+                if predicate(sentence):
+                    return sentence
+        return None
 
 
 def showing(obj):
@@ -201,6 +262,12 @@ def run(game, data_dir, language):
             source = os.path.join(data_dir, name)
             if os.path.isfile(source) and not name.endswith(".wav"):
                 shutil.copy(source, directory)
+        # Seven-letter dictionaries of one word, so that the test knows the
+        # word to find; the shipped score tables of zeros take any game that
+        # found a word.
+        for name in ("tavik98.dk7", "tavik98.da7"):
+            with open(os.path.join(directory, name), "wb") as out:
+                out.write(b" 1     " + HIDDEN.encode("ascii"))
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy")
         process = subprocess.Popen([game], cwd=directory, env=env)
         try:
@@ -299,6 +366,12 @@ def session(process, language):
         close_dialog(app, dialog, closers)
         time.sleep(0.3)
 
+    heard = Announcements(find(main, lambda o: o.name in ("Annonces", "Announcements")))
+    try:
+        play(app, main, language, heard)
+    finally:
+        heard.close()
+
     # A game: the word check switched on by its key, an unknown word typed,
     # the question it raises, then the main window in play.
     press("F8")
@@ -333,6 +406,124 @@ def session(process, language):
              (focused and (focused.getRoleName(), focused.name)))
     elif not focused.name.startswith(("Your word", "Espace de saisie")):
         fail("the focus is not on the word being typed but on %r" % focused.name)
+
+
+# What the game says, by language.
+SAID = {
+    "en": {
+        "attempt": "ATOBXYZ: A well placed, T badly placed, O badly placed, B badly placed, 3 absent",
+        "found": HIDDEN + ": all letters well placed. Word found: " + HIDDEN + ". Score: ",
+        "wrong": "DEFGHJK: 7 absent",
+        "missed": "DEFGHJK: 7 absent. Word missed. The word was " + HIDDEN,
+        "over": ". Game over. Score ",
+    },
+    "fr": {
+        "attempt": "ATOBXYZ : A bien placée, T mal placée, O mal placée, B mal placée, 3 absentes",
+        "found": HIDDEN + " : toutes les lettres bien placées. Mot trouvé : " + HIDDEN +
+                 ". Score : ",
+        "wrong": "DEFGHJK : 7 absentes",
+        "missed": "DEFGHJK : 7 absentes. Mot manqué. Le mot était " + HIDDEN,
+        "over": ". Partie finie. Score ",
+    },
+}
+
+
+def answer_dialog(app, label, key="Return", closers=()):
+    """Walks the modal window the game shows next, then answers it with a
+    key as a player without a mouse does. False when none came."""
+    dialog = wait_for_window(app, pyatspi.ROLE_DIALOG)
+    if dialog is None:
+        fail("no %s" % label)
+        return False
+    time.sleep(0.5)
+    if not modal(dialog):
+        fail("the %s is not reported modal" % label)
+    check_window(dialog, label)
+    if key:
+        press(key)
+    end = time.time() + 5
+    while time.time() < end and showing(dialog):
+        time.sleep(0.1)
+    if showing(dialog):
+        fail("the %s did not take %s" % (label, key))
+        close_dialog(app, dialog, closers)
+    return True
+
+
+def play(app, main, language, heard):
+    """A game heard through the screen reader: an attempt, the word found,
+    the game saved and resumed, three words missed, the name of the new
+    score typed; each window on the way walked."""
+    said = SAID[language]
+    if heard.live is None:
+        fail("no live region the announcements come from")
+        return
+    press("F2", 0.5)
+    start = len(heard.sentences)
+    type_word("atobxyz")
+    got = heard.wait_for(lambda s: s.startswith("ATOBXYZ"), start)
+    if got != said["attempt"]:
+        fail("the attempt was announced as %r, not %r" % (got, said["attempt"]))
+    # The row, the word found and the ball drawn come in one step: the
+    # reader hears them together.
+    start = len(heard.sentences)
+    type_word(HIDDEN)
+    got = heard.wait_for(lambda s: s.startswith(HIDDEN), start)
+    score = got[len(said["found"]):].split(".")[0] if got and got.startswith(said["found"]) else ""
+    if not score.isdigit() or int(score) <= 0:
+        fail("the found word was announced as %r" % got)
+
+    # Stopped between words: the question whether to save, Enter for Yes;
+    # the next game resumes the saved one and says so.
+    press("F2")
+    if not answer_dialog(app, "save question (%s)" % language, closers=["Oui", "Yes"]):
+        return
+    press("F2")
+    if not answer_dialog(app, "saved game notice (%s)" % language, closers=["OK"]):
+        return
+
+    # Three words missed: the game ends with the score of the resumed game,
+    # which enters the table.
+    for word in range(3):
+        for attempt in range(6):
+            start = len(heard.sentences)
+            # Seven different letters: the toolkit takes a key pressed again
+            # within the same millisecond of the server as a held key.
+            type_word("defghjk")
+            got = heard.wait_for(lambda s: s.startswith("DEFGHJK"), start)
+            expected = said["missed"] if attempt == 5 else said["wrong"]
+            if got is None or not got.startswith(expected) or \
+                    (attempt == 5 and word == 2) != (said["over"] in got):
+                fail("word %d, attempt %d announced as %r" % (word + 1, attempt + 1, got))
+                return
+            if attempt < 5:
+                pump(0.3)  # the next row is ready
+        if word < 2:
+            press("Return", 0.5)  # the next word, from the button that has the focus
+    saisie = wait_for_window(app, pyatspi.ROLE_DIALOG)
+    if saisie is None:
+        fail("no name window after a score that enters the table")
+        return
+    time.sleep(0.5)
+    if not modal(saisie):
+        fail("the name window is not reported modal")
+    check_window(saisie, "name window (%s)" % language)
+    for letter in "zoe":
+        press(letter, 0.1)
+    named = [o.name for o, _ in check_window(saisie, "name window typed (%s)" % language)]
+    if not any(n.endswith(("1: Z", "1 : Z")) for n in named):
+        fail("the name window does not read the letters typed: %r" % named)
+    press("Return")
+    scores = wait_for_window(app, pyatspi.ROLE_DIALOG, exclude=[saisie])
+    if scores is None:
+        fail("no scores after the name")
+        return
+    time.sleep(0.5)
+    names = [o.name for o, _ in check_window(scores, "scores after the name (%s)" % language)]
+    if "ZOE" not in names:
+        fail("the name typed is not in the scores table")
+    close_dialog(app, scores, ["OK, c'est formidable !", "OK, that's great !"])
+    time.sleep(0.3)
 
 
 def main():
