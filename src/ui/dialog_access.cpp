@@ -21,6 +21,7 @@
 #include "engine/model.h"
 #include "settings/game_settings.h"
 #include "ui/accessibility.h"
+#include "ui/lecture.h"
 #include "ui/panel3d.h"
 #include "ui/scores.h"
 #include "windows/regles.h"
@@ -660,7 +661,13 @@ void DescribeQuibo(QWidget* d, bool) {
 
 void DescribeLecture(QWidget* d, bool) {
   if (auto* p = Child<Panel3D>(d, QStringLiteral("Pourcent"))) {
-    Traits(p).role = QAccessible::ProgressBar;
+    // The bar tells what loads, from the window's first moment on the
+    // screen, before its caption is shown above it.
+    AccessibleTraits& t = Traits(p);
+    t.role = QAccessible::ProgressBar;
+    t.value = p->fillPercent();
+    t.maximum = 100;
+    if (auto* lecture = qobject_cast<Lecture*>(d)) SetName(p, lecture->caption());
   }
   for (QLabel* scale : d->findChildren<QLabel*>()) {
     if (scale->objectName().startsWith(QLatin1String("Pc("))) HideFromTree(scale);

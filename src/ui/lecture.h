@@ -30,6 +30,8 @@ class Lecture : public QDialog {
   // closes itself.
   Lecture(QWidget* parent, const QRect& main_window, QString caption, Load load);
 
+  // What is loading, shown in Panneau once the window is on the screen.
+  const QString& caption() const { return caption_; }
   Panel3D* Panneau() const { return panneau_; }
   Panel3D* Pourcent() const { return pourcent_; }
 

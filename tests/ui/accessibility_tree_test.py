@@ -16,6 +16,7 @@ Run under tests/ui/with_xvfb.sh inside a private D-Bus session
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -255,6 +256,54 @@ def close_dialog(app, dialog, names):
     return True
 
 
+def walk_loading_window(app, choice, button, language):
+    """Presses the language button, which loads the dictionary behind the
+    loading window, and walks that window. The load holds the game, which
+    then answers no reader; it starts once the window is on the screen, or
+    after a wait for the screen when the window system is slow to show it.
+    A window manager held still is that slow system: the window waits to be
+    framed, and the game answers meanwhile."""
+    ready = os.path.join(tempfile.mkdtemp(prefix="tavik-wm-"), "ready")
+    manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        end = time.time() + 20
+        while time.time() < end and not os.path.exists(ready):
+            time.sleep(0.1)
+        if not os.path.exists(ready):
+            fail("the window manager did not start")
+            do_press(button)
+            return
+        time.sleep(0.5)  # the manager has framed the windows already shown
+        manager.send_signal(signal.SIGSTOP)
+        do_press(button)
+        loading = wait_for_window(app, pyatspi.ROLE_DIALOG, exclude=[choice], timeout=5)
+        if loading is None:
+            fail("no loading window (%s)" % language)
+        else:
+            if not modal(loading):
+                fail("the loading window is not reported modal")
+            found = check_window(loading, "loading window (%s)" % language)
+            bars = [o for o, _ in found if o.getRole() == pyatspi.ROLE_PROGRESS_BAR]
+            if not bars:
+                fail("the loading window shows no progress bar")
+            elif not bars[0].name.endswith(" 7"):
+                fail("the loading bar does not tell the dictionary it loads: %r" % bars[0].name)
+            else:
+                value = bars[0].queryValue()
+                if value.currentValue != 0 or value.maximumValue != 100:
+                    fail("the loading bar reads %r of %r before the load" %
+                         (value.currentValue, value.maximumValue))
+    finally:
+        manager.send_signal(signal.SIGCONT)
+        manager.terminate()
+        try:
+            manager.wait(10)
+        except subprocess.TimeoutExpired:
+            manager.kill()
+        shutil.rmtree(os.path.dirname(ready), ignore_errors=True)
+
+
 def run(game, data_dir, language):
     directory = tempfile.mkdtemp(prefix="tavik-a11y-")
     try:
@@ -301,7 +350,7 @@ def session(process, language):
     if button is None:
         fail("no %s button in the language window" % wanted)
         return
-    do_press(button)
+    walk_loading_window(app, choice, button, language)
 
     main = wait_for_window(app, pyatspi.ROLE_FRAME)
     if main is None:
