@@ -477,9 +477,10 @@ SAID = {
 }
 
 
-def answer_dialog(app, label, key="Return", closers=()):
-    """Walks the modal window the game shows next, then answers it with a
-    key as a player without a mouse does. False when none came."""
+def answer_dialog(app, label, closers):
+    """Walks the modal window the game shows next, then answers it with
+    Enter as a player without a mouse does (closing it with the first of
+    `closers` if Enter did not). False when none came."""
     dialog = wait_for_window(app, pyatspi.ROLE_DIALOG)
     if dialog is None:
         fail("no %s" % label)
@@ -488,13 +489,12 @@ def answer_dialog(app, label, key="Return", closers=()):
     if not modal(dialog):
         fail("the %s is not reported modal" % label)
     check_window(dialog, label)
-    if key:
-        press(key)
+    press("Return")
     end = time.time() + 5
     while time.time() < end and showing(dialog):
         time.sleep(0.1)
     if showing(dialog):
-        fail("the %s did not take %s" % (label, key))
+        fail("the %s did not take Enter" % label)
         close_dialog(app, dialog, closers)
     return True
 
@@ -525,10 +525,10 @@ def play(app, main, language, heard):
     # Stopped between words: the question whether to save, Enter for Yes;
     # the next game resumes the saved one and says so.
     press("F2")
-    if not answer_dialog(app, "save question (%s)" % language, closers=["Oui", "Yes"]):
+    if not answer_dialog(app, "save question (%s)" % language, ["Oui", "Yes"]):
         return
     press("F2")
-    if not answer_dialog(app, "saved game notice (%s)" % language, closers=["OK"]):
+    if not answer_dialog(app, "saved game notice (%s)" % language, ["OK"]):
         return
 
     # Three words missed: the game ends with the score of the resumed game,
