@@ -14,13 +14,13 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "windows/sons.h"
 #include "text/paths.h"
 #include "ui/dialog_frame.h"
 #include "ui/fonts.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
 #include "ui/twips.h"
+#include "windows/sons.h"
 
 namespace tavik::ui {
 namespace {
@@ -168,7 +168,7 @@ void Dialogue::FillDirectories() {
     item->setData(0, kPathRole, Q(path));
     parent = item;
   }
-  for (const std::string& name : ListDirectories(current)) {
+  for (const std::string& name : form_.Directories()) {
     auto* item = new QTreeWidgetItem(parent);
     item->setText(0, Q(name));
     item->setIcon(0, closed);
@@ -185,7 +185,7 @@ void Dialogue::FillDirectories() {
 void Dialogue::FillFiles() {
   const QSignalBlocker block(File1_);
   File1_->clear();
-  for (const std::string& name : ListWaveFiles(form_.model().Dir1)) File1_->addItem(Q(name));
+  for (const std::string& name : form_.WaveFiles()) File1_->addItem(Q(name));
 }
 
 void Dialogue::Render() {

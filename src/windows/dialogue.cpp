@@ -11,8 +11,9 @@
 #include <utility>
 
 #include "engine/game.h"
-#include "windows/sons.h"
+#include "settings/game_settings.h"
 #include "text/codepage.h"
+#include "windows/sons.h"
 
 namespace tavik {
 namespace {
@@ -22,6 +23,12 @@ namespace fs = std::filesystem;
 constexpr int kTextFile = 126;
 constexpr int kTextCaption = 608;
 constexpr int kTextNoSound = 638;
+
+// Whether directory is root or lies under it.
+bool Contains(std::string_view root, std::string_view directory) {
+  if (directory.substr(0, root.size()) != root) return false;
+  return directory.size() == root.size() || root.back() == '/' || directory[root.size()] == '/';
+}
 
 // ASCII letters only, whatever the locale: names are UTF-8 bytes.
 char Lower(char c) {
@@ -64,7 +71,6 @@ std::vector<std::string> ListEntries(const std::string& directory, Keep keep) {
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name.front() == '.') continue;
-    if (!StorableSoundPath(JoinPath(directory, name))) continue;
     if (keep(*it, name)) names.push_back(name);
   }
   SortNames(names);
@@ -104,11 +110,6 @@ constexpr std::array<std::string_view, 28> kSystemFileSystems = {"autofs",
 
 // Mount points under these belong to the system.
 constexpr std::array<std::string_view, 4> kSystemTrees = {"/proc", "/sys", "/dev", "/run"};
-
-bool Contains(std::string_view root, std::string_view directory) {
-  if (directory.substr(0, root.size()) != root) return false;
-  return directory.size() == root.size() || root.back() == '/' || directory[root.size()] == '/';
-}
 
 bool SystemVolume(const MountedVolume& volume) {
   if (std::find(kSystemFileSystems.begin(), kSystemFileSystems.end(), volume.type) !=
@@ -153,8 +154,20 @@ std::string SoundFileChooser::ChosenPath() const {
   return JoinPath(model_.Dir1, model_.NomWave);
 }
 
+std::string SoundFileChooser::ChosenStoredPath() const {
+  return StoredSoundPath(sounds_.game().model().Repertoire, ChosenPath());
+}
+
+std::vector<std::string> SoundFileChooser::Directories() const {
+  return ListDirectories(model_.Dir1, sounds_.game().model().Repertoire);
+}
+
+std::vector<std::string> SoundFileChooser::WaveFiles() const {
+  return ListWaveFiles(model_.Dir1, sounds_.game().model().Repertoire);
+}
+
 void SoundFileChooser::OnOuvrirClick() {
-  if (FileChosen()) sounds_.SetSelectedEventFile(ChosenPath());
+  if (FileChosen()) sounds_.SetSelectedEventFile(ChosenStoredPath());
 }
 
 void SoundFileChooser::OnAnnulerClick() {
@@ -163,9 +176,8 @@ void SoundFileChooser::OnAnnulerClick() {
 
 void SoundFileChooser::OnPlayFicClick() {
   if (!FileChosen()) return;
-  const std::string path = ChosenPath();
-  sounds_.SetSelectedEventFile(path);
-  TryOutSound(sounds_.game().host().Player(), path);
+  sounds_.SetSelectedEventFile(ChosenStoredPath());
+  TryOutSound(sounds_.game().host().Player(), ChosenPath());
 }
 
 bool StorableSoundPath(std::string_view path) {
@@ -173,6 +185,10 @@ bool StorableSoundPath(std::string_view path) {
     if (c == '"' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7F) return false;
   }
   return Utf8ToCp1252(path).has_value();
+}
+
+bool StorableSoundPathIn(std::string_view game_folder, std::string_view path) {
+  return StorableSoundPath(StoredSoundPath(game_folder, path));
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
@@ -199,17 +215,24 @@ std::vector<std::string> DirectoryChain(std::string_view directory) {
   return chain;
 }
 
-std::vector<std::string> ListDirectories(const std::string& directory) {
-  return ListEntries(directory, [](const fs::directory_entry& entry, const std::string&) {
+std::vector<std::string> ListDirectories(const std::string& directory,
+                                         std::string_view game_folder) {
+  return ListEntries(directory, [&](const fs::directory_entry& entry, const std::string& name) {
     std::error_code ec;
-    return entry.is_directory(ec);
+    if (!entry.is_directory(ec)) return false;
+    const std::string path = JoinPath(directory, name);
+    // A directory on the way down to the game folder is kept even where no
+    // file of its own could be named: it leads to those that can.
+    return StorableSoundPathIn(game_folder, path) ||
+           (!game_folder.empty() && Contains(path, game_folder));
   });
 }
 
-std::vector<std::string> ListWaveFiles(const std::string& directory) {
-  return ListEntries(directory, [](const fs::directory_entry& entry, const std::string& name) {
+std::vector<std::string> ListWaveFiles(const std::string& directory, std::string_view game_folder) {
+  return ListEntries(directory, [&](const fs::directory_entry& entry, const std::string& name) {
     std::error_code ec;
-    return EndsWithWav(name) && entry.is_regular_file(ec);
+    return EndsWithWav(name) && entry.is_regular_file(ec) &&
+           StorableSoundPathIn(game_folder, JoinPath(directory, name));
   });
 }
 

@@ -42,6 +42,11 @@ class SoundFileChooser {
   // with one (the root), then the name.
   std::string ChosenPath() const;
 
+  // The lists of Dir1: its subdirectories and its WAV files that the
+  // settings file can name (see ListDirectories and ListWaveFiles).
+  std::vector<std::string> Directories() const;
+  std::vector<std::string> WaveFiles() const;
+
   // Ouvrir, and a double-click on a file name: gives the chosen file, if any,
   // to the selected event. The chooser then closes.
   void OnOuvrirClick();
@@ -54,6 +59,9 @@ class SoundFileChooser {
 
  private:
   bool FileChosen() const { return model_.NomWave != kNoWaveChosen; }
+  // The chosen file as the settings keep it: relative to the game folder
+  // where its full path cannot be kept.
+  std::string ChosenStoredPath() const;
 
   SoundSettings& sounds_;
   DialogueModel model_;
@@ -62,6 +70,11 @@ class SoundFileChooser {
 // A path the settings file can keep: Windows-1252 text without a double
 // quote (which would end its field) or a control character.
 bool StorableSoundPath(std::string_view path);
+
+// Whether the settings file can name a sound at this path in a game whose
+// folder is given: the path as it stands, or, under the game folder, the
+// path relative to it (a game folder named in Cyrillic, say).
+bool StorableSoundPathIn(std::string_view game_folder, std::string_view path);
 
 // The path of a directory: the directory, a '/' unless it already ends with
 // one, then the name.
@@ -72,15 +85,17 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 std::vector<std::string> DirectoryChain(std::string_view directory);
 
 // Names of the subdirectories of a directory, in the order the list shows
-// them (letters before case). Hidden ones (a leading dot) and those whose
-// path the settings file could not keep are left out; an unreadable
+// them (letters before case). Hidden ones (a leading dot) are left out, and
+// so are those whose files the settings file could not name in a game with
+// this folder, unless they lead down to the game folder; an unreadable
 // directory has none.
-std::vector<std::string> ListDirectories(const std::string& directory);
+std::vector<std::string> ListDirectories(const std::string& directory,
+                                         std::string_view game_folder);
 
 // Names of the WAV files of a directory: regular files (or links to them)
-// whose name ends in ".wav" in any case, hidden ones and unstorable ones left
-// out, in list order.
-std::vector<std::string> ListWaveFiles(const std::string& directory);
+// whose name ends in ".wav" in any case, hidden ones and those the settings
+// file could not name in a game with this folder left out, in list order.
+std::vector<std::string> ListWaveFiles(const std::string& directory, std::string_view game_folder);
 
 // A mounted file system as the platform reports it.
 struct MountedVolume {

@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "sound_test_util.h"
 #include "engine/game.h"
 #include "game_windows_util.h"
 #include "sdl/sdl_sound_player.h"
 #include "settings/game_settings.h"
+#include "sound_test_util.h"
 #include "text/file_io.h"
 #include "ui/dialogs.h"
 #include "ui/dialogue.h"
@@ -113,32 +113,35 @@ class TestHost : public tavik::Host {
   bool indicator_when_drawn = false;
 };
 
-// A game in a fresh directory holding its settings file, English, sounds on,
-// with a main window to centre on; the working directory is that directory,
-// where the chooser starts.
+// A game in a fresh directory (or in a folder of the given name inside it)
+// holding its settings file, English, sounds on, with a main window to centre
+// on; the working directory is the game folder, where the chooser starts.
 struct Fixture {
-  Fixture() {
-    host.directory = dir.path();
+  explicit Fixture(const std::string& folder_name = "")
+      : folder(folder_name.empty() ? dir.path() : dir.File(folder_name)) {
+    QDir().mkpath(QString::fromStdString(folder));
+    host.directory = folder;
     game = std::make_unique<Game>(host, 1);
     host.game = game.get();
-    game->model().Repertoire = dir.path();
+    game->model().Repertoire = folder;
     tavik::GameSettings& s = game->settings();
-    s = tavik::DefaultSettings(dir.path());
+    s = tavik::DefaultSettings(folder);
     s.Langage = "1";
     s.ActivationSons = 1;
     game->model().Reg[3] = false;
-    tavik::SaveSettings(dir.path(), s);
+    tavik::SaveSettings(folder, s);
     main.setGeometry(100, 100, 500, 460);
     main.show();
     previous_directory = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(dir.path()));
+    QDir::setCurrent(QString::fromStdString(folder));
   }
   ~Fixture() { QDir::setCurrent(previous_directory); }
 
-  std::string SettingsFile() const { return tavik::test::ReadBytes(dir.File("tavik98.INI")); }
+  std::string SettingsFile() const { return tavik::test::ReadBytes(folder + "/tavik98.INI"); }
   const std::string& File(int event) const { return game->settings().FichiersSons[event]; }
 
   tavik::test::TempDir dir;
+  std::string folder;
   TestHost host;
   std::unique_ptr<Game> game;
   QWidget main;
@@ -425,6 +428,41 @@ class SonsTest : public QObject {
     QVERIFY(!ouvrir_after_move);
     // The double-click chose the file and closed the chooser.
     QCOMPARE(f.File(0), f.dir.File("sub/Inner.WAV"));
+  }
+
+  // From a game folder named in Cyrillic the chooser lists the WAV files
+  // under it; the one chosen is kept relative to the folder, shows so in its
+  // box, and is written so at OK.
+  void chooserListsAndKeepsFilesOfACyrillicGameFolder() {
+    Fixture f("Тавик игра");
+    tavik::test::WriteBytes(f.folder + "/a.wav", "RIFF");
+    tavik::test::WriteBytes(f.folder + "/b.wav", "RIFF");
+    auto sons = OpenSons(f);
+    QVERIFY(sons);
+    QTest::mouseClick(Control<QRadioButton>(sons.get(), "NumEvent(5)"), Qt::LeftButton);
+
+    ChooserRun run;
+    QStringList files;
+    QString chosen;
+    WhenChooserShown(
+        [&](Dialogue* chooser) {
+          files = FileNames(chooser);
+          ClickFile(chooser, QStringLiteral("b.wav"));
+          chosen = Control<tavik::Panel3D>(chooser, "NomWave")->caption();
+          QTest::mouseClick(Control<QPushButton>(chooser, "Ouvrir"), Qt::LeftButton);
+        },
+        &run);
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
+    QVERIFY(run.seen);
+    QCOMPARE(files, (QStringList{QStringLiteral("a.wav"), QStringLiteral("b.wav")}));
+    QCOMPARE(chosen, QStringLiteral("b.wav"));
+    QCOMPARE(f.File(5), std::string("b.wav"));
+    QCOMPARE(FileBox(*sons, 5)->text(), QStringLiteral(" b.wav"));
+
+    QTest::mouseClick(Control<QPushButton>(sons.get(), "OK"), Qt::LeftButton);
+    const auto saved = tavik::LoadSettings(f.folder, f.folder, ',');
+    QVERIFY(saved.has_value());
+    QCOMPARE(saved->FichiersSons[5], std::string("b.wav"));
   }
 
   void rootPathHasOneSeparator() {

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "scripted_host.h"
-#include "windows/dialogue.h"
 #include "text/file_io.h"
+#include "windows/dialogue.h"
 
 namespace tavik::test {
 namespace {
@@ -284,6 +285,55 @@ TEST_F(SoundSettingsTest, ChooserTryOutGivesTheFileAndPlaysIt) {
   EXPECT_EQ(SettingsFile(), before);  // the file waits for OK of Sons
 }
 
+// From a game folder named in Cyrillic, the chooser lists the files under
+// it, and a file chosen there is kept relative to the folder, as the
+// settings file keeps it; the try-out plays the file itself.
+TEST_F(SoundSettingsTest, ChooserInACyrillicGameFolderKeepsRelativeNames) {
+  const std::string game = dir.File("Тавик");
+  std::filesystem::create_directories(game + "/sons");
+  WriteBytes(game + "/a.wav", "RIFF");
+  WriteBytes(game + "/sons/b.wav", "RIFF");
+  WriteBytes(dir.File("wyes.wav"), "RIFF");
+  g().model().Repertoire = game;
+  OpenSons();
+
+  struct Case {
+    int event;
+    std::string directory, name, stored;
+    bool try_out;
+  };
+  const Case cases[] = {
+      {2, game, "a.wav", "a.wav", false},
+      {4, game + "/sons", "b.wav", "sons/b.wav", true},
+      {6, dir.path(), "wyes.wav", dir.File("wyes.wav"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    sons->SelectEvent(c.event);
+    SoundFileChooser& chooser = OpenChooser(c.directory);
+    const std::vector<std::string> files = chooser.WaveFiles();
+    EXPECT_NE(std::find(files.begin(), files.end(), c.name), files.end());
+    chooser.OnFileClick(c.name);
+    host.player.played.clear();
+    if (c.try_out) {
+      chooser.OnPlayFicClick();
+      EXPECT_EQ(host.player.played, std::vector<std::string>{JoinPath(c.directory, c.name)});
+    } else {
+      chooser.OnOuvrirClick();
+    }
+    EXPECT_EQ(g().settings().FichiersSons[c.event], c.stored);
+    EXPECT_EQ(sons->model().EventFic[c.event].text, " " + c.stored);
+  }
+  // OK writes them as chosen, and the relative ones read back against the
+  // game folder.
+  ASSERT_TRUE(sons->OnOkClick());
+  const auto saved = LoadSettings(game, game, '.');
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->FichiersSons[2], "a.wav");
+  EXPECT_EQ(saved->FichiersSons[4], "sons/b.wav");
+  EXPECT_EQ(SoundFileOnDisk(game, saved->FichiersSons[4]), game + "/sons/b.wav");
+}
+
 TEST_F(SoundSettingsTest, NoSoundEmptiesTheSelectedEvent) {
   g().settings().Langage = "0";
   OpenSons().SelectEvent(6);
@@ -296,6 +346,9 @@ TEST_F(SoundSettingsTest, NoSoundEmptiesTheSelectedEvent) {
   sons->OnPlayFicClick();
   EXPECT_TRUE(host.player.played.empty());
 }
+
+// A game folder that holds none of the directories listed.
+constexpr std::string_view kElsewhere = "/nonexistent/tavik";
 
 // The lists of the chooser, on a directory written by the test.
 class SoundFileListTest : public ::testing::Test {
@@ -318,24 +371,60 @@ TEST_F(SoundFileListTest, ListsWaveFilesInAnyCaseWithoutHiddenOrUnstorableOnes) 
 
   // The euro sign is in Windows-1252; the CJK character and the stray byte
   // are not.
-  EXPECT_EQ(ListWaveFiles(dir.path()), (std::vector<std::string>{"a.wav", "b.WAV", "link.wav",
-                                                                 "Zed.Wav", "\xE2\x82\xAC.wav"}));
+  EXPECT_EQ(
+      ListWaveFiles(dir.path(), kElsewhere),
+      (std::vector<std::string>{"a.wav", "b.WAV", "link.wav", "Zed.Wav", "\xE2\x82\xAC.wav"}));
 }
 
 TEST_F(SoundFileListTest, ListsSubdirectoriesWithoutHiddenOnes) {
   for (const char* name : {"beta", "Alpha", "alpha", ".git", "quo\"te"}) Directory(name);
   File("file");
   std::filesystem::create_directory_symlink(dir.File("beta"), dir.File("gamma"));
-  EXPECT_EQ(ListDirectories(dir.path()),
+  EXPECT_EQ(ListDirectories(dir.path(), kElsewhere),
             (std::vector<std::string>{"Alpha", "alpha", "beta", "gamma"}));
 }
 
 TEST_F(SoundFileListTest, UnreadableDirectoryListsNothing) {
   File("file");
   for (const std::string& path : {dir.File("missing"), dir.File("file")}) {
-    EXPECT_TRUE(ListWaveFiles(path).empty());
-    EXPECT_TRUE(ListDirectories(path).empty());
+    EXPECT_TRUE(ListWaveFiles(path, kElsewhere).empty());
+    EXPECT_TRUE(ListDirectories(path, kElsewhere).empty());
   }
+}
+
+// A game folder whose path Windows-1252 cannot hold: its sounds are named
+// relative to it, so the lists show what lies under it, and the way down to
+// it, and nothing else such a path would name.
+TEST_F(SoundFileListTest, UnderACyrillicGameFolderListsWhatTheSettingsCanName) {
+  const std::string game = dir.File("Тавик игра");
+  for (const char* name :
+       {"Тавик игра", "Тавик игра/sons", "Тавик игра/Звуки", "Другое", "plain"}) {
+    Directory(name);
+  }
+  for (const char* name : {"Тавик игра/a.wav", "Тавик игра/sons/b.wav", "Тавик игра/Звук.wav",
+                           "Тавик игра/Звуки/c.wav", "Другое/d.wav", "plain/e.wav"}) {
+    File(name);
+  }
+  struct Case {
+    std::string directory;
+    std::vector<std::string> directories, files;
+  };
+  const Case cases[] = {
+      {dir.path(), {"plain", "Тавик игра"}, {}},
+      {game, {"sons"}, {"a.wav"}},
+      {game + "/sons", {}, {"b.wav"}},
+      {game + "/Звуки", {}, {}},
+      {dir.File("Другое"), {}, {}},
+      {dir.File("plain"), {}, {"e.wav"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    EXPECT_EQ(ListDirectories(c.directory, game), c.directories);
+    EXPECT_EQ(ListWaveFiles(c.directory, game), c.files);
+  }
+  // The same files in a game folder elsewhere: only full paths count.
+  EXPECT_TRUE(ListWaveFiles(game, kElsewhere).empty());
+  EXPECT_EQ(ListDirectories(dir.path(), kElsewhere), std::vector<std::string>{"plain"});
 }
 
 TEST(SoundFileChooserPathTest, DirectoryChainRunsFromTheRoot) {
