@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_launcher.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QWidget>
@@ -12,14 +11,6 @@
 #include "ui/help_window.h"
 
 namespace tavik {
-namespace {
-
-// A handler that fails later than this had shown the page (a browser run in
-// the foreground and closed with an error): the game's window is not opened
-// then.
-constexpr qint64 kHandlerFailureWindowMs = 20000;
-
-}  // namespace
 
 bool OpenHelp(const QString& path_without_extension, const QString& program, QWidget* owner) {
   const QFileInfo page(path_without_extension + QStringLiteral(".html"));
@@ -29,29 +20,36 @@ bool OpenHelp(const QString& path_without_extension, const QString& program, QWi
 
   // The handler is watched, not waited for: its exit status tells whether
   // it found something to show the page with.
-  auto* handler = new QProcess(owner ? static_cast<QObject*>(owner) : QCoreApplication::instance());
+  auto* handler = new QProcess(owner ? static_cast<QObject*>(owner) : QGuiApplication::instance());
   handler->setProgram(program);
   // An absolute path starts with '/', so the program cannot take it for an
   // option even if the directory's name starts with '-'.
   handler->setArguments({file});
   handler->setStandardOutputFile(QProcess::nullDevice());
   handler->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
+  // Whatever the handler showed took the player's focus from the game: a
+  // handler that fails after that (a browser run in the foreground and
+  // closed with an error, minutes later) had shown the page, and the game's
+  // window is not opened then. One that fails while the game kept the focus
+  // showed nothing, however long it tried.
+  auto shown_elsewhere = std::make_shared<bool>(false);
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, handler,
+                   [shown_elsewhere](Qt::ApplicationState state) {
+                     if (state != Qt::ApplicationActive) *shown_elsewhere = true;
+                   });
   QObject::connect(handler, &QProcess::errorOccurred, handler,
                    [handler, file, window_owner](QProcess::ProcessError error) {
                      if (error != QProcess::FailedToStart) return;
                      ShowHelpWindow(file, window_owner);
                      handler->deleteLater();
                    });
-  QObject::connect(handler, &QProcess::finished, handler,
-                   [handler, file, window_owner, clock](int code, QProcess::ExitStatus status) {
-                     const bool failed = status != QProcess::NormalExit || code != 0;
-                     if (failed && clock->elapsed() < kHandlerFailureWindowMs) {
-                       ShowHelpWindow(file, window_owner);
-                     }
-                     handler->deleteLater();
-                   });
+  QObject::connect(
+      handler, &QProcess::finished, handler,
+      [handler, file, window_owner, shown_elsewhere](int code, QProcess::ExitStatus status) {
+        const bool failed = status != QProcess::NormalExit || code != 0;
+        if (failed && !*shown_elsewhere) ShowHelpWindow(file, window_owner);
+        handler->deleteLater();
+      });
   handler->start();
   return true;
 }

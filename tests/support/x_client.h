@@ -156,6 +156,26 @@ class XClient {
     xcb_flush(connection_);
   }
 
+  // A plain window of this client's own, mapped at the top left of the
+  // screen and given the keyboard's focus, as another program's window that
+  // comes forward; 0 when the server refused it.
+  xcb_window_t ShowOwnWindow(int width = 200, int height = 150) {
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const xcb_void_cookie_t made =
+        xcb_create_window_checked(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0,
+                                  static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0,
+                                  XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    if (xcb_generic_error_t* error = xcb_request_check(connection_, made)) {
+      std::free(error);
+      return 0;
+    }
+    xcb_map_window(connection_, window);
+    // The focus goes to a window once it is viewable.
+    for (int tries = 0; tries < 100 && !IsViewable(window); ++tries) xcb_flush(connection_);
+    Focus(window);
+    return window;
+  }
+
   // Presses and releases the key that gives `keysym` (an X keysym: 'a' for
   // the letter, 0xff0d for Return). False when the keyboard has no such key.
   bool Type(xcb_window_t window, uint32_t keysym) {

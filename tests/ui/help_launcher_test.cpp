@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 
 #include "desktop_colours.h"
 #include "ui/help_window.h"
+#include "x_client.h"
 
 namespace {
 
@@ -148,6 +150,52 @@ class HelpLauncherTest : public QObject {
     QTest::keyClick(browser, Qt::Key_Escape);
     QTRY_VERIFY(!guard || !guard->isVisible());
     QVERIFY(!tavik::ShownHelpWindow());
+  }
+
+  // A handler that ends with a failure opens the game's window unless what
+  // it showed took the player's focus from the game meanwhile, however long
+  // it ran: a browser closed minutes later with an error had shown the page;
+  // an opener that gave up after trying a long while had shown nothing.
+  void lateFailureFallsBackUnlessSomethingShowed_data() {
+    QTest::addColumn<int>("seconds");  // how long the handler runs
+    QTest::addColumn<bool>("takes_focus");
+    QTest::addColumn<bool>("own_window");
+    QTest::newRow("fails at once") << 0 << false << true;
+    QTest::newRow("fails after two seconds") << 2 << false << true;
+    QTest::newRow("fails after twenty-one seconds") << 21 << false << true;
+    QTest::newRow("showed a window, then failed") << 2 << true << false;
+  }
+  void lateFailureFallsBackUnlessSomethingShowed() {
+    QFETCH(int, seconds);
+    QFETCH(bool, takes_focus);
+    QFETCH(bool, own_window);
+    const QString ended = dir_->filePath(QStringLiteral("ended"));
+    const QString handler = dir_->filePath(QStringLiteral("slow.sh"));
+    WriteFile(handler, QStringLiteral("#!/bin/sh\nsleep %1\ntouch '%2'\nexit 4\n")
+                           .arg(seconds)
+                           .arg(ended)
+                           .toUtf8());
+    QFile::setPermissions(handler, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    tavik::test::XClient other;
+    QVERIFY(other.ok());
+
+    QVERIFY(tavik::OpenHelp(QStringLiteral(TAVIK_SOURCE_DIR "/data/tavik98_UK"), handler, &owner));
+    if (takes_focus) {
+      QVERIFY(other.ShowOwnWindow() != 0);
+      QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ended), (seconds + 10) * 1000);
+    if (own_window) {
+      QTRY_VERIFY_WITH_TIMEOUT(tavik::ShownHelpWindow() != nullptr, 5000);
+      QCOMPARE(tavik::ShownHelpWindow()->parentWidget(), &owner);
+    } else {
+      QTest::qWait(500);  // the handler's end is handled
+      QVERIFY(!tavik::ShownHelpWindow());
+    }
   }
 
   void failures_data() {
