@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <chrono>
@@ -97,5 +98,13 @@ int main(int argc, char* argv[]) {
   // A signal during the load: the game ends before its window shows.
   if (ending) return 0;
   window.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // On its way out the toolkit hands what the game holds on the clipboard to
+  // the desktop's clipboard manager, waiting for its answer (up to seconds,
+  // when the manager is slow or stuck). A highlight (the X server's primary
+  // selection) is never handed over and goes with the windows: given up
+  // first, so that only text the player copied makes the game wait.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard != nullptr && clipboard->ownsSelection()) clipboard->clear(QClipboard::Selection);
+  return code;
 }

@@ -176,6 +176,55 @@ class XClient {
     return window;
   }
 
+  // Makes an unmapped window of this client's own the owner of the
+  // selection `name` ("CLIPBOARD_MANAGER": the client stands for the
+  // desktop's clipboard manager); false when the server refused it.
+  bool TakeSelection(const char* name) {
+    const xcb_window_t window = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t selection = Atom(name);
+    xcb_set_selection_owner(connection_, window, selection, XCB_CURRENT_TIME);
+    return SelectionOwner(name) == window;
+  }
+
+  // The window that owns the selection `name`; 0 for none.
+  xcb_window_t SelectionOwner(const char* name) {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, Atom(name)), nullptr);
+    if (reply == nullptr) return 0;
+    const xcb_window_t owner = reply->owner;
+    free(reply);
+    return owner;
+  }
+
+  // The names of the targets asked of this client's selections since the
+  // last call; with `answer`, each request is answered at once (refused, as
+  // a clipboard manager that has saved nothing does), otherwise none is.
+  std::vector<std::string> SelectionRequests(bool answer) {
+    std::vector<std::string> targets;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+      if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+        const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+        targets.push_back(AtomName(request->target));
+        if (answer) {
+          xcb_selection_notify_event_t notify{};
+          notify.response_type = XCB_SELECTION_NOTIFY;
+          notify.time = request->time;
+          notify.requestor = request->requestor;
+          notify.selection = request->selection;
+          notify.target = request->target;
+          notify.property = XCB_NONE;
+          xcb_send_event(connection_, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+                         reinterpret_cast<const char*>(&notify));
+          xcb_flush(connection_);
+        }
+      }
+      free(event);
+    }
+    return targets;
+  }
+
   // Presses and releases the key that gives `keysym` (an X keysym: 'a' for
   // the letter, 0xff0d for Return). False when the keyboard has no such key.
   bool Type(xcb_window_t window, uint32_t keysym) {
@@ -378,6 +427,16 @@ class XClient {
     const xcb_atom_t atom = reply->atom;
     free(reply);
     return atom;
+  }
+
+  std::string AtomName(xcb_atom_t atom) {
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr);
+    if (reply == nullptr) return {};
+    std::string name(xcb_get_atom_name_name(reply),
+                     static_cast<size_t>(xcb_get_atom_name_name_length(reply)));
+    free(reply);
+    return name;
   }
 
   int screen_number_ = 0;

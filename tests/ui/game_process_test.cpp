@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -156,6 +157,76 @@ class GameProcessTest : public QObject {
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
     QVERIFY2(took < 500, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+  }
+
+  // The desktop's clipboard manager is asked for nothing but text the player
+  // copied: a highlight alone (here in the game's own help window) lets the
+  // game end at once even when the manager never answers, while copied text
+  // is still handed to it.
+  void clipboardManagerHoldsTheEndOnlyForCopiedText_data() {
+    QTest::addColumn<bool>("copy");  // Ctrl+C after the highlight
+    QTest::addColumn<bool>("manager_answers");
+    QTest::newRow("a highlight, the manager silent") << false << false;
+    QTest::newRow("copied text, the manager answering") << true << true;
+  }
+  void clipboardManagerHoldsTheEndOnlyForCopiedText() {
+    QFETCH(bool, copy);
+    QFETCH(bool, manager_answers);
+    constexpr uint32_t kF1 = 0xffbe, kControl = 0xffe3;
+    PrepareDir(false);
+    QVERIFY(dir_->CopyShipped(QStringLiteral("tavik98_UK.html")));
+    // No browser: the desktop's opener fails and the game shows its own
+    // help window.
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    {
+      QFile script(opener);
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write("#!/bin/sh\nexit 3\n");
+    }
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    XClient manager;
+    QVERIFY(manager.TakeSelection("CLIPBOARD_MANAGER"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    StartGame(environment);
+
+    const xcb_window_t main = WaitForWindow(kMainTitle);
+    QVERIFY2(main != 0, "the main window did not show");
+    x_->Focus(main);
+    QTest::qWait(300);
+    QVERIFY(x_->HoldKey(kF1, true) && x_->HoldKey(kF1, false));
+    const xcb_window_t help = WaitForWindow("Tavik 98 - Help");
+    QVERIFY2(help != 0, "the help window did not show");
+    x_->Focus(help);
+    QTest::qWait(300);
+    for (const uint32_t letter :
+         copy ? std::vector<uint32_t>{'a', 'c'} : std::vector<uint32_t>{'a'}) {
+      QVERIFY(x_->HoldKey(kControl, true) && x_->HoldKey(letter, true) &&
+              x_->HoldKey(letter, false) && x_->HoldKey(kControl, false));
+      QTest::qWait(200);
+    }
+    QTRY_VERIFY(x_->SelectionOwner("PRIMARY") != 0);
+    QCOMPARE(x_->SelectionOwner("CLIPBOARD") != 0, copy);
+
+    QElapsedTimer clock;
+    clock.start();
+    x_->RequestClose(main);
+    std::vector<std::string> asked;
+    while (game_->state() != QProcess::NotRunning && clock.elapsed() < 20000) {
+      for (std::string& target : manager.SelectionRequests(manager_answers)) {
+        asked.push_back(std::move(target));
+      }
+      game_->waitForFinished(5);
+    }
+    const qint64 took = clock.elapsed();
+    QCOMPARE(game_->state(), QProcess::NotRunning);
+    QCOMPARE(game_->exitCode(), 0);
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+    const bool handed_over = std::find(asked.begin(), asked.end(), "SAVE_TARGETS") != asked.end();
+    QCOMPARE(handed_over, copy);
   }
 
   // Sounds on, on SDL's silent device: the opening sound plays once the
