@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "saved_game_sample.h"
 #include "scores/saved_game.h"
 #include "scripted_host.h"
 #include "text/file_io.h"
@@ -73,20 +74,6 @@ void Make(Entry entry, const std::string& path, const std::string& valid, size_t
       WriteBytes(path, "");
       break;
   }
-}
-
-// A whole saved game of 4000 points after nine words.
-SavedGame ASavedGame() {
-  SavedGame game;
-  for (int cell : {0, 6, 12}) game.balls[cell] = 1;
-  game.OptionVal = "0";
-  game.Aleatoire = "0";
-  game.IntervalTemps = "30";
-  game.MotExistant = "0";
-  game.Poidscore = "1,00";
-  game.score = "4000";
-  game.WordsPlayed = 9;
-  return game;
 }
 
 class HostileFilesTest : public EngineTest {

@@ -30,14 +30,10 @@ const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
 }  // namespace
 
-class GameProcessTest : public QObject {
+class GameProcessTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<QProcess> game_;
-  std::unique_ptr<XClient> x_;
-
   // English settings with the sounds on or off, the shipped sounds,
   // dictionaries and score files.
   void PrepareDir(bool sounds) {
@@ -64,16 +60,6 @@ class GameProcessTest : public QObject {
     return files;
   }
 
-  void StartGame(
-      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    game_ = StartGameProcess(dir_->Path(), environment);
-    QVERIFY(game_ != nullptr);
-  }
-
-  xcb_window_t WaitForWindow(const std::string& title) {
-    return WaitForGameWindow(*x_, *game_, title);
-  }
-
   // Whether the game process has the SDL library mapped: its sound device
   // has been opened.
   bool SoundStarted() const {
@@ -82,16 +68,9 @@ class GameProcessTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    x_ = std::make_unique<XClient>();
-    QVERIFY(x_->ok());
-  }
+  void initTestCase() { QVERIFY(Connect()); }
   void cleanupTestCase() { x_.reset(); }
-
-  void cleanup() {
-    StopGameProcess(game_);
-    dir_.reset();
-  }
+  void cleanup() { StopGameAndClear(); }
 
   // A Wayland session with X11 beside it (weston here, the test's X server
   // as its XWayland): the game shows on X11, where it can place its windows,
@@ -127,7 +106,7 @@ class GameProcessTest : public QObject {
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    StartGame(environment);
+    StartGame(QString(), environment);
     if (on_x11) {
       QVERIFY2(WaitForWindow(kMainTitle) != 0, "the main window did not show on X11");
     } else {
@@ -191,7 +170,7 @@ class GameProcessTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
                        bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-    StartGame(environment);
+    StartGame(QString(), environment);
 
     const xcb_window_t main = WaitForWindow(kMainTitle);
     QVERIFY2(main != 0, "the main window did not show");
@@ -242,7 +221,7 @@ class GameProcessTest : public QObject {
     const std::map<QString, QByteArray> before = Files();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    StartGame(environment);
+    StartGame(QString(), environment);
     const xcb_window_t main = WaitForWindow(kMainTitle);
     QVERIFY2(main != 0, "the main window did not show");
     x_->Focus(main);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests that start the game executable as a child process share:
 // the start in a game directory, the wait for a window of the game on the X
-// server, and the stop of a game a failed check left running.
+// server, the stop of a game a failed check left running, and the state a
+// test of the kind holds.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "x_client.h"
+#include "zizadi95_fixture.h"
 
 namespace tavik::test {
 
@@ -55,5 +57,49 @@ inline void StopGameProcess(std::unique_ptr<QProcess>& game) {
   }
   game.reset();
 }
+
+// The game directory, the game running in it and the connection to the X
+// server of a test of the game process: the test class derives from it
+// beside QObject, and its slots call the steps below.
+class GameProcessHarness {
+ protected:
+  // For initTestCase: one connection for the whole test, since the server
+  // starts afresh whenever its last client leaves and takes no new one
+  // meanwhile.
+  bool Connect() {
+    x_ = std::make_unique<XClient>();
+    return x_->ok();
+  }
+  // For cleanup: no game left running, no directory left behind.
+  void StopGameAndClear() {
+    StopGameProcess(game_);
+    dir_.reset();
+  }
+
+  // English settings, a dictionary of two words, the shipped score file.
+  void PrepareTwoWordDir() {
+    dir_ = std::make_unique<GameDir>();
+    QVERIFY(dir_->IsValid());
+    QVERIFY(dir_->WriteSettings(dir_->Settings()));
+    QVERIFY(dir_->WriteDictionary(QStringLiteral("tavik98.dk7"), {"ABRICOT", "CAMIONS"}));
+    QVERIFY(dir_->CopyShipped(QStringLiteral("tavik98.SC7")));
+  }
+
+  // The game started in `folder`, the game directory when empty.
+  void StartGame(const QString& folder = QString(), const QProcessEnvironment& environment =
+                                                        QProcessEnvironment::systemEnvironment()) {
+    game_ = StartGameProcess(folder.isEmpty() ? dir_->Path() : folder, environment);
+    QVERIFY(game_ != nullptr);
+  }
+
+  // The one window of the title on the screen; 0 when it never came.
+  xcb_window_t WaitForWindow(const std::string& title) {
+    return WaitForGameWindow(*x_, *game_, title);
+  }
+
+  std::unique_ptr<GameDir> dir_;
+  std::unique_ptr<QProcess> game_;
+  std::unique_ptr<XClient> x_;
+};
 
 }  // namespace tavik::test

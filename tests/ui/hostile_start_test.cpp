@@ -5,8 +5,8 @@
 // game writes, an empty file. Each start stays within its time: the game
 // shows what it shows for an unreadable file of that kind (the stop message
 // for a dictionary or a score file, the defaults and the language choice for
-// the settings, answered here with "English") and, for a saved game, starts a fresh game on "New game"
-// while its window goes on answering the window system's ping.
+// the settings, answered here with "English") and, for a saved game, starts a fresh game on "New
+// game" while its window goes on answering the window system's ping.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "game_process_util.h"
+#include "saved_game_sample.h"
 #include "scores/saved_game.h"
 #include "text/codepage.h"
 #include "text/file_io.h"
@@ -31,7 +33,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kGame = QStringLiteral(TAVIK_GAME_EXECUTABLE);
 const std::string kBoxTitle = "Tavik 98";
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 constexpr int kWindowLimitMs = 30000;
@@ -39,38 +40,13 @@ constexpr int kWindowLimitMs = 30000;
 const char* const kEntries[] = {"FIFO", "link to /dev/zero", "link to a folder", "oversized file",
                                 "empty file"};
 
-tavik::SavedGame ASavedGame() {
-  tavik::SavedGame game;
-  for (int cell : {0, 6, 12}) game.balls[cell] = 1;
-  game.OptionVal = "0";
-  game.Aleatoire = "0";
-  game.IntervalTemps = "30";
-  game.MotExistant = "0";
-  game.Poidscore = "1,00";
-  game.score = "4000";
-  game.WordsPlayed = 9;
-  return game;
-}
-
 }  // namespace
 
-class HostileStartTest : public QObject {
+class HostileStartTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<QProcess> game_;
-  std::unique_ptr<XClient> x_;
   std::unique_ptr<XTestInput> input_;
-
-  // English settings, a dictionary of two words, the shipped score file.
-  void PrepareDir() {
-    dir_ = std::make_unique<GameDir>();
-    QVERIFY(dir_->IsValid());
-    QVERIFY(dir_->WriteSettings(dir_->Settings()));
-    QVERIFY(dir_->WriteDictionary(QStringLiteral("tavik98.dk7"), {"ABRICOT", "CAMIONS"}));
-    QVERIFY(dir_->CopyShipped(QStringLiteral("tavik98.SC7")));
-  }
 
   // Puts the entry in place of the file; an oversized file begins with what
   // the file held.
@@ -100,14 +76,6 @@ class HostileStartTest : public QObject {
     return false;
   }
 
-  void StartGame() {
-    game_ = std::make_unique<QProcess>();
-    game_->setWorkingDirectory(dir_->Path());
-    game_->setProcessChannelMode(QProcess::ForwardedChannels);
-    game_->start(kGame, {});
-    QVERIFY2(game_->waitForStarted(10000), qPrintable(game_->errorString()));
-  }
-
   // Waits for a window of the game that `wanted` accepts.
   xcb_window_t WaitForWindow(const std::function<bool(xcb_window_t)>& wanted) {
     QElapsedTimer clock;
@@ -132,8 +100,7 @@ class HostileStartTest : public QObject {
 
  private slots:
   void initTestCase() {
-    x_ = std::make_unique<XClient>();
-    QVERIFY(x_->ok());
+    QVERIFY(Connect());
     input_ = std::make_unique<XTestInput>();
     QVERIFY(input_->ok());
   }
@@ -142,14 +109,7 @@ class HostileStartTest : public QObject {
     x_.reset();
   }
 
-  void cleanup() {
-    if (game_ && game_->state() != QProcess::NotRunning) {
-      game_->kill();
-      game_->waitForFinished(5000);
-    }
-    game_.reset();
-    dir_.reset();
-  }
+  void cleanup() { StopGameAndClear(); }
 
   void stopMessage_data() {
     QTest::addColumn<QString>("file");
@@ -164,7 +124,7 @@ class HostileStartTest : public QObject {
   void stopMessage() {
     QFETCH(QString, file);
     QFETCH(QString, entry);
-    PrepareDir();
+    PrepareTwoWordDir();
     QVERIFY(MakeEntry(file, entry));
     StartGame();
     const xcb_window_t box = WaitForTitle(kBoxTitle);
@@ -184,7 +144,7 @@ class HostileStartTest : public QObject {
   // as on a first start; the game then plays and ends cleanly.
   void settingsReplaced() {
     QFETCH(QString, entry);
-    PrepareDir();
+    PrepareTwoWordDir();
     QVERIFY(MakeEntry(QStringLiteral("tavik98.INI"), entry));
     StartGame();
     const xcb_window_t choice =
@@ -219,7 +179,7 @@ class HostileStartTest : public QObject {
   // click, which shows the click reaches "New game".
   void savedGameNotResumed() {
     QFETCH(QString, entry);
-    PrepareDir();
+    PrepareTwoWordDir();
     const QString file = QStringLiteral("tavik98.SA7");
     QVERIFY(tavik::WriteSavedGame(dir_->StdFile(file), ASavedGame()));
     if (!entry.isEmpty()) QVERIFY(MakeEntry(file, entry));

@@ -26,46 +26,13 @@ const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
 }  // namespace
 
-class Zizadi95FatalTest : public QObject {
+class Zizadi95FatalTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
- private:
-  std::unique_ptr<GameDir> dir_;
-  std::unique_ptr<QProcess> game_;
-  std::unique_ptr<XClient> x_;
-
-  // English settings, dictionaries of two words, the shipped score files.
-  void PrepareDir() {
-    dir_ = std::make_unique<GameDir>();
-    QVERIFY(dir_->IsValid());
-    QVERIFY(dir_->WriteSettings(dir_->Settings()));
-    QVERIFY(dir_->WriteDictionary(QStringLiteral("tavik98.dk7"), {"ABRICOT", "CAMIONS"}));
-    QVERIFY(dir_->CopyShipped(QStringLiteral("tavik98.SC7")));
-  }
-
-  void StartGame(const QString& folder = QString()) {
-    game_ = StartGameProcess(folder.isEmpty() ? dir_->Path() : folder);
-    QVERIFY(game_ != nullptr);
-  }
-
-  // Waits for one window of the title to be on the screen.
-  xcb_window_t WaitForWindow(const std::string& title) {
-    return WaitForGameWindow(*x_, *game_, title);
-  }
-
  private slots:
-  // One connection for the whole test: the server starts afresh whenever
-  // its last client leaves, and takes no new one meanwhile.
-  void initTestCase() {
-    x_ = std::make_unique<XClient>();
-    QVERIFY(x_->ok());
-  }
+  void initTestCase() { QVERIFY(Connect()); }
   void cleanupTestCase() { x_.reset(); }
-
-  void cleanup() {
-    StopGameProcess(game_);
-    dir_.reset();
-  }
+  void cleanup() { StopGameAndClear(); }
 
   void fatalStartEndsWithAFailure_data() {
     QTest::addColumn<QString>("fault");
@@ -75,7 +42,7 @@ class Zizadi95FatalTest : public QObject {
   }
   void fatalStartEndsWithAFailure() {
     QFETCH(QString, fault);
-    PrepareDir();
+    PrepareTwoWordDir();
     QVERIFY(MakeFatalStartFault(*dir_, fault));
     const QByteArray settings = dir_->Read(QStringLiteral("tavik98.INI"));
 
@@ -95,7 +62,7 @@ class Zizadi95FatalTest : public QObject {
   }
 
   void soundStartShowsTheGameAndEndsCleanly() {
-    PrepareDir();
+    PrepareTwoWordDir();
     StartGame();
     const xcb_window_t main = WaitForWindow(kMainTitle);
     QVERIFY2(main != 0, "the main window did not show");
@@ -108,7 +75,7 @@ class Zizadi95FatalTest : public QObject {
   // A game folder named in letters the settings file cannot hold: its
   // settings keep the sounds relative to it, and the game starts there.
   void gameFolderOutsideTheCodePageStarts() {
-    PrepareDir();
+    PrepareTwoWordDir();
     const QString folder = dir_->File(QStringLiteral("Тавик 98"));
     QVERIFY(QDir().mkdir(folder));
     for (const char* name : {"tavik98.dk7", "tavik98.SC7"}) {
