@@ -163,7 +163,7 @@ class HelpLauncherTest : public QObject {
     QTest::newRow("fails at once") << 0 << false << true;
     QTest::newRow("fails after two seconds") << 2 << false << true;
     QTest::newRow("fails after twenty-one seconds") << 21 << false << true;
-    QTest::newRow("showed a window, then failed") << 2 << true << false;
+    QTest::newRow("showed a window, then failed") << 4 << true << false;
   }
   void lateFailureFallsBackUnlessSomethingShowed() {
     QFETCH(int, seconds);
