@@ -28,6 +28,11 @@ namespace {
 
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
+// How soon a game with nothing left to do has ended after its window closed:
+// a few tens of milliseconds here, some hundreds for a sanitized build on a
+// busy machine; the waits this guards against took 2 s and 5 s.
+constexpr qint64 kEndsAtOnceMs = 1500;
+
 }  // namespace
 
 class GameProcessTest : public QObject, protected GameProcessHarness {
@@ -135,7 +140,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     qInfo("ended %lld ms after the close", took);
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
-    QVERIFY2(took < 500, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+    QVERIFY2(took < kEndsAtOnceMs, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
   }
 
   // The desktop's clipboard manager is asked for nothing but text the player
@@ -203,7 +208,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     const qint64 took = clock.elapsed();
     QCOMPARE(game_->state(), QProcess::NotRunning);
     QCOMPARE(game_->exitCode(), 0);
-    QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+    QVERIFY2(took < kEndsAtOnceMs, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
     const bool handed_over = std::find(asked.begin(), asked.end(), "SAVE_TARGETS") != asked.end();
     QCOMPARE(handed_over, copy);
   }

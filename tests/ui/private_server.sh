@@ -37,6 +37,10 @@ private_server_begin() {
   fi
   work=$(mktemp -d "${TMPDIR:-/tmp}/tavik-$kind-XXXXXX") || exit 1
   chmod 700 "$work"
+  # No desktop session bus unless a test starts its own (with_session_bus.sh):
+  # without an address the D-Bus library would launch one through the display,
+  # and tests run side by side have been seen to wait on that for ever.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
   # For sanitizer builds: what the system's libraries keep is not the game's.
   export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   trap private_server_cleanup EXIT
