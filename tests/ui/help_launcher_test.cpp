@@ -146,6 +146,10 @@ class HelpLauncherTest : public QObject {
     QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
     QVERIFY(browser->toPlainText().contains(QStringLiteral("The aim of the game")));
 
+    // Escape reaches the window the desktop has made active; without a
+    // window manager the test activates it itself, as a manager would.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QPointer<tavik::HelpWindow> guard(window);
     QTest::keyClick(browser, Qt::Key_Escape);
     QTRY_VERIFY(!guard || !guard->isVisible());
