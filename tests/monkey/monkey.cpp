@@ -271,24 +271,34 @@ class Monkey {
     return std::nullopt;
   }
 
-  // Closes the game as a player would at the end of the time; a game that
-  // does not end is killed, and only its own output is then judged.
+  // Closes the game as a player would at the end of the time. The windows
+  // are still pinged meanwhile, so a game hung on its way out fails; one that
+  // answers but stays (a dialog that ignores close requests, as the settings
+  // do) is killed, and only its own output is then judged.
   std::optional<std::string> Stop() {
     const auto limit = Clock::now() + std::chrono::seconds(20);
+    std::string top;
     while (pid_ != 0 && Clock::now() < limit) {
       const std::vector<xcb_window_t> windows = x_.ShownOf(static_cast<uint32_t>(pid_));
-      if (!windows.empty()) x_.RequestClose(windows.back());
+      if (!windows.empty()) {
+        top = x_.Title(windows.back());
+        x_.RequestClose(windows.back());
+      }
       // A question on the way out ("save the game?") takes its default key.
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       if (!windows.empty() && Chance(0.5)) hands_.Key(0xff0d, std::chrono::milliseconds(20));
       if (auto failure = Reap(false)) return failure;
+      if (pid_ != 0) {
+        if (auto failure = Pings(windows)) return failure;
+      }
     }
     if (pid_ != 0) {
       ::kill(pid_, SIGKILL);
       int status = 0;
       ::waitpid(pid_, &status, 0);
       pid_ = 0;
-      std::fprintf(stderr, "monkey: the game did not end when asked; killed\n");
+      std::fprintf(stderr, "monkey: the game stayed open (top window \"%s\"), answering; killed\n",
+                   top.c_str());
       if (auto report = ReportIn(log_)) return "report in the game's output: " + *report;
     }
     return std::nullopt;

@@ -9,12 +9,15 @@
 
 server=""
 program=""
+group=""
 work=""
 
 private_server_cleanup() {
-  if [ -n "$program" ] && kill -0 "$program" 2>/dev/null; then
-    kill -- "-$program" 2>/dev/null
-    wait "$program" 2>/dev/null
+  # The test's whole process group, the test included if still running: a
+  # game a crashed test had started would otherwise outlive it.
+  if [ -n "$group" ]; then
+    kill -- "-$group" 2>/dev/null
+    [ -n "$program" ] && wait "$program" 2>/dev/null
   fi
   if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
     kill "$server" 2>/dev/null
@@ -56,6 +59,7 @@ private_server_run() {
   local status
   setsid "$@" &
   program=$!
+  group=$program
   wait "$program"
   status=$?
   program=""
