@@ -25,6 +25,9 @@ struct Shipped {
 };
 constexpr Shipped kShipped[] = {
     {"tavik98.da6", 6}, {"tavik98.da7", 7}, {"tavik98.dk6", 6}, {"tavik98.dk7", 7}};
+// The attempt lists beside them, in the same order.
+constexpr const char* kAttemptLists[] = {"tavik98.ta6", "tavik98.ta7", "tavik98.tk6",
+                                         "tavik98.tk7"};
 
 std::string DataFile(const char* name) {
   return std::string(TAVIK_SOURCE_DIR "/data/") + name;
@@ -121,8 +124,9 @@ class DictionaryGenerator : public ::testing::Test {
   void WriteSources() {
     std::filesystem::create_symlink(std::string("/") + kLexicon, At(kLexicon));
     const std::string scowl = "usr/share/dict/scowl/";
-    for (const char* kind : {"english", "american", "british"}) {
-      for (const char* size : {"10", "20", "35", "40", "50"}) {
+    for (const char* kind : {"english", "american", "british", "british_z", "canadian",
+                             "variant_1", "variant_2"}) {
+      for (const char* size : {"10", "20", "35", "40", "50", "55", "60"}) {
         Write(scowl + kind + "-words." + size, "");
       }
     }
@@ -272,6 +276,9 @@ TEST(ShippedDictionary, RegeneratingGivesTheSameBytes) {
   ASSERT_EQ(status, 0) << output;
   for (const Shipped& s : kShipped) {
     EXPECT_EQ(test::ReadBytes(out.File(s.name)), test::ReadBytes(DataFile(s.name))) << s.name;
+  }
+  for (const char* name : kAttemptLists) {
+    EXPECT_EQ(test::ReadBytes(out.File(name)), test::ReadBytes(DataFile(name))) << name;
   }
 }
 
