@@ -145,12 +145,22 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
   } cases[] = {
       {{"1", "en"},
        {"FOUGHT", "KNIVES", "STOLEN", "BETOOK", "SANEST", "SADDER", "CHASTER", "OXYMORA", "JOYRODE",
-        "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED"},
+        "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED",
+        // an adjective of a people
+        "FRENCH"},
        {"MORNING", "EVENING", "WEDDING", "CLOTHES", "SPECIES", "EXCITED", "MARRIED", "BASKET"}},
       {{"0", "fr"},
        {"ZYTHUM", "REZZOU", "BICHOF", "UREIDE", "ECCEITE", "JABLOIR", "MELAENA", "WURMIEN",
-        "NESCAFE", "MAISONS", "LONDRES", "JOSEPH"},
-       {"PLANTE", "COMMUNE", "DROITE", "COUSINE", "EPOUSE", "MOYENNE", "QUATRE", "MAISON"}},
+        "NESCAFE", "MAISONS", "LONDRES", "JOSEPH",
+        // feminine adjectives, participles and verb forms, an English word,
+        // words of a fixed phrase
+        "GRANDE", "CHAUDE", "PRIVEE", "IMPOLIE", "REMONTE", "ACCORDE", "CENTER", "PRIORI",
+        "ECHEANT",
+        // minerals, an element, a plant, an insect, a reptile
+        "ALBITE", "STIBINE", "RUTILE", "ASTATE", "CALLUNE", "MACHAON", "GAVIAL"},
+       {"PLANTE", "COMMUNE", "DROITE", "COUSINE", "EPOUSE", "MOYENNE", "QUATRE", "MAISON",
+        // nouns of their own beside a verb form or a feminine adjective
+        "ENTREE", "SORTIE", "THEIERE", "CENTRE", "FOURMI"}},
   };
   for (const Case& c : cases) {
     const WordList six = Shipped(c.lang, 6);
@@ -160,6 +170,30 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
     }
     for (const std::string& w : c.present) {
       EXPECT_TRUE(Holds(w.size() == 6 ? six : seven, w)) << w;
+    }
+  }
+}
+
+// The judged lists of tools/: a misspelt entry (lower case, accent, wrong
+// length) would keep or leave out nothing. A word left out is still a word
+// players may type, and is never drawn.
+TEST(ShippedDictionaryContent, JudgedListsHoldGameWordsAndLeftOutWordsAreOnlyAttempts) {
+  for (const char* name : {"dictionary_forms_kept_fr.txt", "dictionary_specialist_fr.txt",
+                           "dictionary_left_out_fr.txt", "dictionary_left_out_en.txt"}) {
+    SCOPED_TRACE(name);
+    for (const std::string& w : ToolList(name)) {
+      EXPECT_TRUE(GameWord(w)) << w;
+    }
+  }
+  for (const Language& lang : kLanguages) {
+    const std::string name = std::string("dictionary_left_out_") + lang.lists + ".txt";
+    SCOPED_TRACE(name);
+    const WordList lists[] = {Shipped(lang, 6), Shipped(lang, 7)};
+    const std::set<std::string> attempts[] = {Attempts(lang, 6), Attempts(lang, 7)};
+    for (const std::string& w : ToolList(name)) {
+      if (!GameWord(w)) continue;
+      EXPECT_FALSE(Holds(lists[w.size() - 6], w)) << w;
+      EXPECT_EQ(attempts[w.size() - 6].count(w), 1u) << w;
     }
   }
 }
