@@ -211,6 +211,7 @@ class DictionaryGenerator : public ::testing::Test {
                                        {"décidé", "decided"},
                                        {"droite", "right"},
                                        {"entrée", "entrance"},
+                                       {"grand", "big"},
                                        {"Londres", "London"},
                                        {"londrès", "Havana cigar"},
                                        {"maison /mɛzɔ̃/", "house"},
