@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Lists the words of four dictionary files that offensive-word lists or
-WordNet's usage labels flag, with the reasons, for a word-by-word review into
-tools/dictionary_blocklist_fr.txt and tools/dictionary_blocklist_en.txt.
+"""Lists the words of the four dictionary files and of their attempt lists
+that offensive-word lists or WordNet's usage labels flag, with the reasons,
+for a word-by-word review into tools/dictionary_blocklist_fr.txt and
+tools/dictionary_blocklist_en.txt. In an attempt list only the flagged words
+themselves are listed, not the longer words that hold one.
 
 The flags are only a starting point: the lists also hold ordinary words
 (BANANA, CERISE, MANCHE), which the review keeps out of the blocklists.
@@ -99,6 +101,12 @@ def main():
                     hits.add(f"contains:{bad}")
             if hits:
                 print(name, w, " ".join(sorted(hits)))
+    for name, flags in (("tavik98.ta6", fr), ("tavik98.ta7", fr),
+                        ("tavik98.tk6", en), ("tavik98.tk7", en)):
+        with open(os.path.join(args.directory, name), encoding="ascii") as f:
+            for w in f.read().split():
+                if w in flags:
+                    print(name, w, " ".join(sorted(flags[w])))
     return 0
 
 

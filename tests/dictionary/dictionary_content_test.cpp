@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the four shipped dictionaries hold, read through the game's own loader:
 // no word of the blocklists, every everyday word of the must-accept lists,
-// no plain inflection or name, and enough words to play with.
+// no plain inflection or name, and enough words to play with. And what the
+// attempt lists beside them hold: every form of a word, the dictionary's words
+// included, and nothing a player should not be credited for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +63,32 @@ bool Holds(const WordList& list, const std::string& word) {
   return FindWord(list, word).found;
 }
 
+// The words of a shipped attempt list, checked for its format on the way: one
+// word of `length` capitals a line, LF line ends, strictly ascending.
+std::set<std::string> Attempts(const Language& lang, int length) {
+  const std::string name = std::string("tavik98.t") + (lang.code[0] == '0' ? "a" : "k") +
+                           std::to_string(length);
+  const std::string text = test::ReadBytes(TAVIK_SOURCE_DIR "/data/" + name);
+  std::set<std::string> words;
+  std::string previous;
+  size_t start = 0;
+  EXPECT_FALSE(text.empty()) << name;
+  EXPECT_TRUE(text.empty() || text.back() == '\n') << name << ": the last line has no line end";
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    const std::string word = text.substr(start, end - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+    if (static_cast<int>(word.size()) != length || !GameWord(word)) {
+      ADD_FAILURE() << name << ": \"" << word << "\" is not a word of " << length << " capitals";
+      continue;
+    }
+    EXPECT_LT(previous, word) << name << ": out of order or repeated";
+    previous = word;
+    words.insert(word);
+  }
+  return words;
+}
+
 TEST(ShippedDictionaryContent, EachFileHoldsEnoughWordsToPlay) {
   for (const Language& lang : kLanguages) {
     for (int length : {6, 7}) {
@@ -78,10 +106,12 @@ TEST(ShippedDictionaryContent, NoBlocklistedWordCanBeDrawnOrAccepted) {
     EXPECT_GE(blocked.size(), 30u);
     const WordList six = Shipped(lang, 6);
     const WordList seven = Shipped(lang, 7);
+    const std::set<std::string> attempts[] = {Attempts(lang, 6), Attempts(lang, 7)};
     for (const std::string& w : blocked) {
       // A misspelt entry (lower case, accent, wrong length) would block nothing.
       ASSERT_TRUE(GameWord(w)) << w;
       EXPECT_FALSE(Holds(w.size() == 6 ? six : seven, w)) << w;
+      EXPECT_EQ(attempts[w.size() - 6].count(w), 0u) << w << " is an accepted attempt";
     }
   }
 }
@@ -115,12 +145,22 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
   } cases[] = {
       {{"1", "en"},
        {"FOUGHT", "KNIVES", "STOLEN", "BETOOK", "SANEST", "SADDER", "CHASTER", "OXYMORA", "JOYRODE",
-        "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED"},
+        "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED",
+        // an adjective of a people
+        "FRENCH"},
        {"MORNING", "EVENING", "WEDDING", "CLOTHES", "SPECIES", "EXCITED", "MARRIED", "BASKET"}},
       {{"0", "fr"},
        {"ZYTHUM", "REZZOU", "BICHOF", "UREIDE", "ECCEITE", "JABLOIR", "MELAENA", "WURMIEN",
-        "NESCAFE", "MAISONS", "LONDRES", "JOSEPH"},
-       {"PLANTE", "COMMUNE", "DROITE", "COUSINE", "EPOUSE", "MOYENNE", "QUATRE", "MAISON"}},
+        "NESCAFE", "MAISONS", "LONDRES", "JOSEPH",
+        // feminine adjectives, participles and verb forms, an English word,
+        // words of a fixed phrase
+        "GRANDE", "CHAUDE", "PRIVEE", "IMPOLIE", "REMONTE", "ACCORDE", "CENTER", "PRIORI",
+        "ECHEANT",
+        // minerals, an element, a plant, an insect, a reptile
+        "ALBITE", "STIBINE", "RUTILE", "ASTATE", "CALLUNE", "MACHAON", "GAVIAL"},
+       {"PLANTE", "COMMUNE", "DROITE", "COUSINE", "EPOUSE", "MOYENNE", "QUATRE", "MAISON",
+        // nouns of their own beside a verb form or a feminine adjective
+        "ENTREE", "SORTIE", "THEIERE", "CENTRE", "FOURMI"}},
   };
   for (const Case& c : cases) {
     const WordList six = Shipped(c.lang, 6);
@@ -130,6 +170,91 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
     }
     for (const std::string& w : c.present) {
       EXPECT_TRUE(Holds(w.size() == 6 ? six : seven, w)) << w;
+    }
+  }
+}
+
+// The judged lists of tools/: a misspelt entry (lower case, accent, wrong
+// length) would keep or leave out nothing. A word left out is still a word
+// players may type, and is never drawn.
+TEST(ShippedDictionaryContent, JudgedListsHoldGameWordsAndLeftOutWordsAreOnlyAttempts) {
+  for (const char* name : {"dictionary_forms_kept_fr.txt", "dictionary_specialist_fr.txt",
+                           "dictionary_left_out_fr.txt", "dictionary_left_out_en.txt"}) {
+    SCOPED_TRACE(name);
+    for (const std::string& w : ToolList(name)) {
+      EXPECT_TRUE(GameWord(w)) << w;
+    }
+  }
+  for (const Language& lang : kLanguages) {
+    const std::string name = std::string("dictionary_left_out_") + lang.lists + ".txt";
+    SCOPED_TRACE(name);
+    const WordList lists[] = {Shipped(lang, 6), Shipped(lang, 7)};
+    const std::set<std::string> attempts[] = {Attempts(lang, 6), Attempts(lang, 7)};
+    for (const std::string& w : ToolList(name)) {
+      if (!GameWord(w)) continue;
+      EXPECT_FALSE(Holds(lists[w.size() - 6], w)) << w;
+      EXPECT_EQ(attempts[w.size() - 6].count(w), 1u) << w;
+    }
+  }
+}
+
+TEST(ShippedAttemptList, HoldsEveryWordOfItsDictionary) {
+  for (const Language& lang : kLanguages) {
+    for (int length : {6, 7}) {
+      SCOPED_TRACE(DictionaryFileName(lang.code, length));
+      const std::set<std::string> attempts = Attempts(lang, length);
+      // Several times the dictionary: the forms of its words and rarer words.
+      EXPECT_GE(attempts.size(), 3 * static_cast<size_t>(kFewestWords));
+      for (const std::string& entry : Shipped(lang, length).entries) {
+        const std::string w = entry.substr(0, static_cast<size_t>(length));
+        EXPECT_EQ(attempts.count(w), 1u) << w;
+      }
+    }
+  }
+}
+
+// The forms players type that the dictionaries leave out, each kind of form
+// once, and the strings no list of real words holds.
+TEST(ShippedAttemptList, AcceptsEveryFormOfAWordAndNothingElse) {
+  struct Case {
+    Language lang;
+    std::vector<std::string> accepted;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {{"0", "fr"},
+       {// plurals, of nouns and of adjectives, irregular ones included
+        "CHIENS", "CHEVAUX", "NOYAUX", "GRANDES",
+        // feminines, participles
+        "PLEINE", "CHAUDES", "AIMEES", "VENDUES", "PARTIES",
+        // conjugated forms at several tenses and persons
+        "MANGEZ", "MANGIEZ", "FINIRAI", "IRAIENT", "SOYONS", "VOULUT",
+        // base forms, and a word the dictionary keeps for the hidden words
+        "MAISON", "QUATRE", "COUSINE"},
+       {// a repeated letter, proper nouns, a form cut before an apostrophe,
+        // blocked words and their inflections, an English word
+        "AAAAAA", "NANTES", "TOULON", "MICHEL", "LORSQU", "PUTAIN", "ENCULES", "SALOPES",
+        "WALKED"}},
+      {{"1", "en"},
+       {// plurals, third persons, pasts, -ING, comparatives, superlatives
+        "HOUSES", "WOLVES", "WALKED", "PLAYED", "PLAYING", "THOUGHT", "BIGGER", "HAPPIER",
+        "BIGGEST",
+        // British, American and Canadian spellings alike
+        "SOMBRE", "SOMBER", "OXIDISE", "OXIDIZE", "COLOUR", "COLORS", "CENTRES", "CENTERS",
+        "DEFENCE", "DEFENSE", "GREYER", "GRAYEST", "SPELLED",
+        // base forms
+        "BASKET", "MORNING"},
+       {// a repeated letter, proper nouns, an abbreviation, blocked words and
+        // their inflections, a French form
+        "AAAAAA", "MICHAEL", "GERMANY", "LONDON", "NASDAQ", "NIGGERS", "TOSSERS", "MANGEZ"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang.lists);
+    const std::set<std::string> attempts[] = {Attempts(c.lang, 6), Attempts(c.lang, 7)};
+    for (const std::string& w : c.accepted) {
+      EXPECT_EQ(attempts[w.size() - 6].count(w), 1u) << w << " is refused";
+    }
+    for (const std::string& w : c.refused) {
+      EXPECT_EQ(attempts[w.size() - 6].count(w), 0u) << w << " is accepted";
     }
   }
 }
