@@ -77,10 +77,8 @@ class MainFocusTest : public QObject, private MainWindowTest {
   void cleanup() { StopGame(); }
 
   void noCommandTakesTheFocusUntilThePlayerMovesIt() {
-    QVERIFY(StartGame("1", [](tavik::GameSettings& s) {
-      s.ActivationSons = 0;
-      s.MotExistant = "0";
-    }));
+    // Sounds off; the word check is off by default.
+    QVERIFY(StartGame("1", [](tavik::GameSettings& s) { s.ActivationSons = 0; }));
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QTest::qWait(300);
 
