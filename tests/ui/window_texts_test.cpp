@@ -301,8 +301,11 @@ QStringList ClippedCaptions(QWidget* window) {
     }
     const QFont font = panel->captionFont();
     const QFontMetricsF metrics(font);
-    QImage free(static_cast<int>(metrics.horizontalAdvance(text)) + 20,
-                static_cast<int>(4 * metrics.height()), QImage::Format_RGB32);
+    // At the screen's scale, as the panel is drawn.
+    const qreal scale = panel->devicePixelRatioF();
+    QImage free(static_cast<int>(scale * (metrics.horizontalAdvance(text) + 20)),
+                static_cast<int>(scale * 4 * metrics.height()), QImage::Format_RGB32);
+    free.setDevicePixelRatio(scale);
     free.fill(Qt::white);
     QImage blank = free;
     {
