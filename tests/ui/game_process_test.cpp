@@ -70,6 +70,17 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     return dir_->WriteSettings(settings);
   }
 
+  // The game started on SDL's silent device, its window given the focus (its
+  // first activation plays the opening sound).
+  void StartOnSilentDevice() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    StartGame(QString(), environment);
+    const xcb_window_t main = WaitForWindow(kMainTitle);
+    QVERIFY2(main != 0, "the main window did not show");
+    x_->Focus(main);
+  }
+
   // Every file of the directory and its bytes.
   std::map<QString, QByteArray> Files() const {
     std::map<QString, QByteArray> files;
@@ -241,12 +252,8 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     QFETCH(int, signal);
     PrepareDir(true);
     const std::map<QString, QByteArray> before = Files();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    StartGame(QString(), environment);
-    const xcb_window_t main = WaitForWindow(kMainTitle);
-    QVERIFY2(main != 0, "the main window did not show");
-    x_->Focus(main);
+    StartOnSilentDevice();
+    if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(SoundStarted(), 10000);
     QTest::qWait(2500);  // the opening sound (1.5 s) plays to its end
 
@@ -276,12 +283,8 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     PrepareDir(true);
     QVERIFY(WithLongSound(tavik::kSoundBeginning, true));
     const std::map<QString, QByteArray> before = Files();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    StartGame(QString(), environment);
-    const xcb_window_t main = WaitForWindow(kMainTitle);
-    QVERIFY2(main != 0, "the main window did not show");
-    x_->Focus(main);
+    StartOnSilentDevice();
+    if (QTest::currentTestFailed()) return;
     QElapsedTimer since_device;
     while (!SoundStarted() && game_->state() == QProcess::Running) QTest::qWait(10);
     since_device.start();
