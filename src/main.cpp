@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ui/qt_host.h"
 #include "ui/zizadi95.h"
 
 namespace {
@@ -22,9 +23,10 @@ namespace {
 // reads the other end.
 int signal_writer = -1;
 
-// A signal handler may do next to nothing safely: it notes the signal on
-// the socket, and the event loop does the rest.
+// A signal handler may do next to nothing safely: it notes the signal for
+// the wait on a sound and on the socket, and the event loop does the rest.
 void NoteEndSignal(int) {
+  tavik::NoteEndRequested();
   const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(signal_writer, &byte, 1);

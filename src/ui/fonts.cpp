@@ -107,6 +107,21 @@ TextRoom TextRoomOf(const QWidget* control) {
   return {};
 }
 
+QString ElidedPath(const QString& path, const QFont& font, double room) {
+  const QFontMetricsF metrics(font);
+  if (metrics.horizontalAdvance(path) <= room) return path;
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  if (slash >= 0) {
+    const QString name = path.mid(slash);  // with its slash
+    const double left = room - metrics.horizontalAdvance(name);
+    const QString folders = metrics.elidedText(path.left(slash), Qt::ElideMiddle, left);
+    // An elided text that kept nothing of the folders is the ellipsis alone,
+    // or nothing at all when even that did not fit.
+    if (!folders.isEmpty()) return folders + name;
+  }
+  return metrics.elidedText(path, Qt::ElideLeft, room);
+}
+
 void FitCaptions(QWidget* window) {
   const QList<QWidget*> controls = window->findChildren<QWidget*>();
   for (QWidget* control : controls) {

@@ -39,6 +39,11 @@ struct TextRoom {
 };
 TextRoom TextRoomOf(const QWidget* control);
 
+// A file path as it fits `room` pixels in the font: whole when it fits;
+// else its folders lose letters in their middle ("/home/…/sounds/") and the
+// file name stays whole; a file name too wide alone loses its beginning.
+QString ElidedPath(const QString& path, const QFont& font, double room);
+
 // Fits every text of the window's controls into its room: a control whose
 // text is wider than its room at the design's size gets a smaller font, and
 // gets the design's size back once its text fits again. The windows call it

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,6 +43,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("AideTexte"));
   browser_->setPalette(HelpPalette());
+  // The page's parser colours its links as the desktop's palette says, not
+  // the browser's: the page's own style gives them the game's link colour
+  // (dark blue, over 13:1 on the paper).
+  browser_->document()->setDefaultStyleSheet(
+      QStringLiteral("a { color: %1; }").arg(HelpPalette().color(QPalette::Link).name()));
   // Links within the page move through it; a link out of it goes to the
   // desktop.
   browser_->setOpenLinks(true);

@@ -291,12 +291,9 @@ void MainWindowAccess::Update() {
   if (Typing() && focused != game_titr_ && focused != nullptr && focused != suivant_) {
     FocusInput();
   } else if (window_.isActiveWindow() && (focused == nullptr || !focused->isVisible())) {
-    // Focus never rests on nothing: an idle window offers its first command.
-    if (s.InputOpen == 1) {
-      FocusInput();
-    } else {
-      bouton_[0]->setFocus(Qt::OtherFocusReason);
-    }
+    // Focus never rests on nothing, nor on a command the player did not
+    // choose (Enter and Space would run it): the input row holds it.
+    FocusInput();
   }
 }
 
@@ -320,11 +317,14 @@ void MainWindowAccess::MoveFocus(int step) {
     const int n = static_cast<int>(ring.size());
     index = (static_cast<int>(at - ring.begin()) + step + n) % n;
   }
+  moving_ = true;
   ring[static_cast<size_t>(index)]->setFocus(step > 0 ? Qt::TabFocusReason
                                                       : Qt::BacktabFocusReason);
+  moving_ = false;
 }
 
 void MainWindowAccess::FocusInput() {
+  placed_ = nullptr;
   if (game_.state().InputOpen == 1) {
     game_titr_->setFocus(Qt::OtherFocusReason);
   } else if (suivant_ != nullptr && !suivant_->isHidden()) {
@@ -419,13 +419,23 @@ void MainWindowAccess::ShowFocusMark(QWidget* focused) {
 }
 
 bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {
-  // A control reached by the keyboard shows it: a dotted frame, and a command
-  // raised as under the mouse. The focus given at start or by the game shows
-  // nothing, so the window looks as it always did.
+  // A command or an indicator holds the focus only where the player moved
+  // it (Tab, Shift+Tab, the arrows), and shows it whenever it does: a dotted
+  // frame, and a command raised as under the mouse. The focus the toolkit
+  // hands on by itself (to the first control when the window opens, to the
+  // next one when "<< Game over >>" hides) goes back to the input row, where
+  // Enter and Space start nothing.
   if (event->type() == QEvent::FocusIn) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
-    ShowFocusMark(static_cast<QWidget*>(watched));
+    auto* widget = static_cast<QWidget*>(watched);
+    if (moving_) {
+      placed_ = widget;
+    } else if (widget != placed_) {
+      QTimer::singleShot(0, this, [this, widget] {
+        if (window_.focusWidget() == widget && widget != placed_) FocusInput();
+      });
+      return false;
+    }
+    ShowFocusMark(widget);
     for (int i = 0; i < kCommandButtons; ++i) {
       if (watched != bouton_[i]) continue;
       QTimer::singleShot(0, this, [this, i] {
@@ -436,6 +446,13 @@ bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::FocusOut) {
     ShowFocusMark(nullptr);
+    // Focus given to another control of the window leaves the command for
+    // good; a dialog or another window only borrows it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (watched == placed_ && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+      placed_ = nullptr;
+    }
     for (int i = 0; i < kCommandButtons; ++i) {
       if (watched != bouton_[i]) continue;
       // Only the raise the keyboard made is undone; the game's own stays.

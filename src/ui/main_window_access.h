@@ -93,6 +93,11 @@ class MainWindowAccess : public QObject {
   bool language_english_ = false;
   bool named_once_ = false;
   int keyboard_hover_ = -1;  // the command raised by the keyboard focus, -1 none
+  // A command takes the focus only from the player: `moving_` while Tab or
+  // an arrow moves it, `placed_` the control it was moved to last (given
+  // back to it when a dialog closes).
+  bool moving_ = false;
+  QPointer<QWidget> placed_;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <QtWidgets/qdrawutil.h>
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -146,6 +147,11 @@ int Panel3D::frameWidth() const {
   return (bevel_ == Bevel::None ? 0 : bevel_width_) + border_width_;
 }
 
+int Panel3D::BevelLine() const {
+  if (bevel_ == Bevel::None || bevel_width_ <= 0) return 0;
+  return std::min(bevel_width_, std::min(width(), height()) / 2);
+}
+
 QRect Panel3D::contentsRectangle() const {
   const int frame = frameWidth();
   return rect().adjusted(frame, frame, -frame, -frame);
@@ -155,6 +161,11 @@ QString Panel3D::displayedCaption() const {
   QString text = caption_;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (word_wrap_) {
+    for (const QChar mark : {u'!', u'?', u':', u';'}) {
+      text.replace(QString(QLatin1Char(' ')) + mark, QString(QChar(0x00A0)) + mark);
+    }
+  }
   return text;
 }
 
@@ -214,25 +225,32 @@ void Panel3D::paintEvent(QPaintEvent*) {
     // A caption of one line wider than the panel is drawn smaller rather
     // than cut.
     const QString text = displayedCaption();
-    painter.setFont(captionFont());
+    const QFont font = captionFont();
+    painter.setFont(font);
+    // The text's own rectangle would cut what reaches past the panel's
+    // contents (the tail of "Q" on a key of the on-screen keyboard): it may
+    // reach as far as the bevel, over the flat border.
+    const int bevel = BevelLine();
+    const QRect seen = rect().adjusted(bevel, bevel, -bevel, -bevel);
+    const int flags = textFlags() | Qt::TextDontClip;
     painter.setPen(ReadableInk(fore_color_, back_color_));
     const int filled = fill_ == Fill::LeftToRight && fill_percent_ > 0
                            ? static_cast<int>(std::lround(inside.width() * fill_percent_ / 100.0))
                            : 0;
     if (filled == 0 || ContrastRatio(fore_color_, fill_color_) >= kReadableContrast) {
-      painter.drawText(inside, textFlags(), text);
+      painter.setClipRect(seen);
+      painter.drawText(inside, flags, text);
     } else {
       // The part of the text over the fill takes the ink that reads on the
       // fill, the rest its own colour.
-      const QRect over_fill(inside.left(), inside.top(), filled, inside.height());
-      painter.save();
-      painter.setClipRect(inside.adjusted(filled, 0, 0, 0));
-      painter.drawText(inside, textFlags(), text);
-      painter.setClipRect(over_fill);
+      const int edge = inside.left() + filled;
+      painter.setClipRect(QRect(QPoint(edge, seen.top()), seen.bottomRight()));
+      painter.drawText(inside, flags, text);
+      painter.setClipRect(QRect(seen.topLeft(), QPoint(edge - 1, seen.bottom())));
       painter.setPen(ContrastingInk(fill_color_));
-      painter.drawText(inside, textFlags(), text);
-      painter.restore();
+      painter.drawText(inside, flags, text);
     }
+    painter.setClipping(false);
   }
 
   if (!picture_.isNull()) {
@@ -242,10 +260,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
     painter.drawPixmap(top_left, picture_);
   }
 
-  if (bevel_ != Bevel::None && bevel_width_ > 0) {
-    const int line = std::min(bevel_width_, std::min(width(), height()) / 2);
-    if (line > 0) qDrawShadePanel(&painter, rect(), BevelShades(), bevel_ == Bevel::Inset, line);
-  }
+  const int line = BevelLine();
+  if (line > 0) qDrawShadePanel(&painter, rect(), BevelShades(), bevel_ == Bevel::Inset, line);
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {

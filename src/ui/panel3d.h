@@ -32,6 +32,10 @@ class Panel3D : public QWidget {
   // The font the caption is drawn in: the panel's, smaller for a caption of
   // one line that would not fit otherwise.
   QFont captionFont() const;
+  // The caption as drawn: its lines split by "\n"; in a wrapped caption the
+  // space before "!", "?", ":" or ";" does not break, so that the mark never
+  // stands alone on a line.
+  QString displayedCaption() const;
 
   void setForeColor(const QColor& color);
   const QColor& foreColor() const { return fore_color_; }
@@ -97,7 +101,8 @@ class Panel3D : public QWidget {
 
  private:
   int frameWidth() const;
-  QString displayedCaption() const;
+  // The width of the bevel as drawn, 0 for none.
+  int BevelLine() const;
   int textFlags() const;
 
   QString caption_;

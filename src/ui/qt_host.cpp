@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,7 +36,18 @@ MessageStyle StyleOf(int style) {
   }
 }
 
+// Written by the signal handler, read between two looks at the sound.
+volatile std::sig_atomic_t end_requested = 0;
+
 }  // namespace
+
+void NoteEndRequested() {
+  end_requested = 1;
+}
+
+bool EndRequested() {
+  return end_requested != 0;
+}
 
 QtHost::QtHost(Zizadi95& window, std::unique_ptr<SoundPlayer> player)
     : window_(window), player_(std::move(player)), directory_(CurrentRepertoire()) {
@@ -64,7 +76,14 @@ void QtHost::Beep() {
   QApplication::beep();
 }
 
+// The game pauses while a sound plays (and between the steps of the ball
+// draw), with no event handled meanwhile. Once the game is asked to end it
+// pauses no more, and the sound it waits for stops: the wait ends at once.
 void QtHost::Pause(int milliseconds) {
+  if (EndRequested()) {
+    player_->Command("Close");
+    return;
+  }
   SleepMilliseconds(milliseconds);
 }
 

@@ -15,6 +15,13 @@ namespace tavik {
 class Game;
 class Zizadi95;
 
+// The game is asked to end (SIGTERM, SIGINT): safe to call from a signal
+// handler. From then on no sound holds the game: the one playing stops at the
+// next look at it, and later ones stop as they start, so the event loop is
+// reached at once and ends the program.
+void NoteEndRequested();
+bool EndRequested();
+
 class QtHost : public Host {
  public:
   // The working directory is taken here, once. The player is the SDL one

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/game.h"
 #include "ui/colors.h"
@@ -27,6 +29,7 @@ constexpr Colour kBlueText = 0x00FF0000;
 constexpr int kBelowCentre = 500;
 constexpr int kFrameLeft = 30;
 constexpr int kFrameHeight = 255;
+constexpr int kFrameBorder = 2;  // pixels of the blue frame's line
 
 struct ColumnPlace {
   int titre_left;
@@ -76,11 +79,20 @@ void ScoreColumn::paintEvent(QPaintEvent*) {
 }
 
 QFont ScoreColumn::rowFont() const {
-  // The widest row sets the size for the whole column, a pixel of bevel
-  // each side.
+  // The widest row sets the size for the whole column.
   QFont fitted = font();
-  for (const QString& row : rows()) fitted = FittingFont(fitted, row, width() - 2);
+  for (const QString& row : rows()) fitted = FittingFont(fitted, row, rowRoom());
   return fitted;
+}
+
+void ScoreColumn::setRowRoom(int pixels) {
+  if (pixels == row_room_) return;
+  row_room_ = pixels;
+  update();
+}
+
+int ScoreColumn::rowRoom() const {
+  return row_room_ >= 0 ? row_room_ : width() - 2;  // a pixel of bevel each side
 }
 
 RowFrame::RowFrame(QWidget* parent) : QWidget(parent) {
@@ -90,7 +102,8 @@ RowFrame::RowFrame(QWidget* parent) : QWidget(parent) {
 void RowFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // A border of two pixels, kept inside the control; no fill.
-  painter.setPen(QPen(ColorFromBgr(kBlueText), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setPen(
+      QPen(ColorFromBgr(kBlueText), kFrameBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
@@ -114,6 +127,15 @@ Scores::Scores(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
     auto* column = Place(new ScoreColumn(this), QStringLiteral("Label1(%1)").arg(k),
                          place.column_left, 600, place.column_width, 3012);
     Label1_[k] = column;
+
+    // A row is centred in its column; the frame of a new score lies a
+    // little in from the column's left and ends short of its right.
+    const double centre = TwipsToPixels(place.column_width) / 2.0;
+    const double inner_left = TwipsToPixels(kFrameLeft) + kFrameBorder + 1;
+    const double inner_right =
+        TwipsToPixels(kFrameLeft + place.frame_width) - kFrameBorder - 1;
+    column->setRowRoom(static_cast<int>(
+        std::floor(2 * std::min(centre - inner_left, inner_right - centre))));
 
     auto* frame = new RowFrame(column);
     frame->setObjectName(QStringLiteral("Shape1(%1)").arg(k));

@@ -34,12 +34,18 @@ class ScoreColumn : public QWidget {
   // The font the rows are drawn in: the column's, smaller where a row would
   // not fit otherwise.
   QFont rowFont() const;
+  // The width a row may take, centred in the column: inside the frame of a
+  // new score with a pixel of air each side; the column less its bevel
+  // until set.
+  void setRowRoom(int pixels);
+  int rowRoom() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
+  int row_room_ = -1;
 };
 
 // The blue frame over one row of a column.

@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "engine/game.h"
@@ -67,6 +69,32 @@ void EventFileBox::Show(const QString& text, const QColor& fore) {
   setPalette(palette);
   setText(text);
   setCursorPosition(0);
+}
+
+QRect EventFileBox::TextArea() const {
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+  // The line edit's own margin each side of its text.
+  constexpr int kMargin = 2;
+  return contents.marginsRemoved(textMargins()).adjusted(kMargin, 0, -kMargin, 0);
+}
+
+QString EventFileBox::ShownText() const {
+  return ElidedPath(text(), font(), TextArea().width());
+}
+
+// The box draws its text itself, so that a long path keeps its file name
+// (the line edit would cut it on the right); text() stays the whole path.
+void EventFileBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(TextArea(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   ShownText());
 }
 
 // Every key is discarded; Tab still moves the focus, as the window handles it

@@ -44,8 +44,12 @@ class EventFileBox : public QLineEdit {
  public:
   explicit EventFileBox(QWidget* parent = nullptr);
 
-  // Shows the text from its beginning, in the given colour.
+  // Shows the text in the given colour. A path too long for the box loses
+  // letters in the middle of its folders, never of its file name.
   void Show(const QString& text, const QColor& fore);
+  // The text as the box draws it, and the room it has for it.
+  QString ShownText() const;
+  QRect TextArea() const;
 
  signals:
   void clicked();
@@ -59,6 +63,7 @@ class EventFileBox : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class Sons : public QDialog {

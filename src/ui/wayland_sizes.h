@@ -9,8 +9,9 @@ namespace tavik::ui {
 // requires the window to take the size it gives: a window that keeps its
 // own size is a protocol error that ends the game. There every window of the
 // game keeps its smallest size but may grow to the size the compositor
-// gives (the controls keep their places). Elsewhere this does nothing. Once
-// for the whole program; call it once the application object exists.
+// gives (the controls move together to the middle of the room). Elsewhere
+// this does nothing. Once for the whole program; call it once the
+// application object exists.
 void AcceptCompositorSizes();
 
 }  // namespace tavik::ui

@@ -68,7 +68,7 @@ TEST_F(PlayEventSoundTest, TheGameWaitsForTheWholeSound) {
   const double took = MillisecondsSince(start);
 
   EXPECT_GE(took, 300);
-  EXPECT_LT(took, 600);
+  EXPECT_LT(took, 2 * 300) << "waited longer than the sound could play twice";
   EXPECT_NE(host_.recording.Mode(), SoundPlayer::kModePlaying);
   EXPECT_GT(host_.pauses, 0);
   EXPECT_EQ(host_.repaints, 1);
@@ -87,7 +87,8 @@ struct SilentCase {
   bool reaches_player;
 };
 
-// Sounds off, or an event without a usable file: the game does not pause.
+// Sounds off, or an event without a usable file: the game does not pause
+// (it counts no wait, whatever the machine's load).
 TEST_F(PlayEventSoundTest, NothingToPlayMeansNoPause) {
   const SilentCase cases[] = {
       {"sounds off", 0, "wby.wav", false},
@@ -102,10 +103,8 @@ TEST_F(PlayEventSoundTest, NothingToPlayMeansNoPause) {
     game_.settings().FichiersSons[kSoundYellowBall] =
         std::string(c.file).empty() ? std::string() : dir_.File(c.file);
 
-    const Clock::time_point start = Clock::now();
     game_.PlayEventSound(kSoundYellowBall);
 
-    EXPECT_LT(MillisecondsSince(start), 100);
     EXPECT_EQ(host_.pauses, 0);
     EXPECT_EQ(host_.recording.commands.empty(), !c.reaches_player);
     EXPECT_NE(host_.recording.Mode(), SoundPlayer::kModePlaying);

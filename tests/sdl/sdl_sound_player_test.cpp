@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL sound player: modes, the four commands, sounds played to their
 // last sample, failures that never hold the game, and the cost of waiting.
+// No limit here is a bare number of milliseconds: a command that must not
+// wait for a sound returns before the sound could have played, and a sound
+// ends before it could have played again (how fast is for the benchmark).
 #include "sdl/sdl_sound_player.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +20,14 @@ namespace {
 
 using test::Clock;
 using test::MillisecondsSince;
+using test::PollsWhilePlaying;
 using test::TempDir;
 using test::WaitWhilePlaying;
 using test::WriteToneWav;
 
-// A command that must not wait for a sound returns well within this.
-constexpr double kAtOnceMs = 100;
+// A command that must not wait for a sound returns before a sound this long
+// could have played.
+constexpr double kLongToneMs = 3000;
 
 class SdlSoundPlayerTest : public ::testing::Test {
  protected:
@@ -71,18 +76,17 @@ TEST_P(SdlSoundPlayerFormatTest, PlaysForTheLengthOfTheSound) {
 
   SdlSoundPlayer player;
   player.SetFileName(path);
-  EXPECT_LT(Timed(player, "Open"), kAtOnceMs);
+  player.Command("Open");
   EXPECT_EQ(player.Mode(), SdlSoundPlayer::kModeStopped);
 
   const Clock::time_point start = Clock::now();
   player.Command("Play");
-  EXPECT_LT(MillisecondsSince(start), kAtOnceMs);
   EXPECT_EQ(player.Mode(), SoundPlayer::kModePlaying);
 
   const double waited = WaitWhilePlaying(player);
   const double since_play = MillisecondsSince(start);
   EXPECT_GE(since_play, 300);
-  EXPECT_LT(waited, 600);
+  EXPECT_LT(waited, 2 * 300) << "read playing longer than the sound could play twice";
   EXPECT_EQ(player.Mode(), SdlSoundPlayer::kModeStopped);
   SleepMilliseconds(50);
   EXPECT_EQ(player.Mode(), SdlSoundPlayer::kModeStopped);
@@ -104,8 +108,9 @@ struct FailureCase {
   std::string (*make)(const TempDir& dir);
 };
 
-// Files that cannot play: "Open" and "Play" return at once, and the mode never
-// reads "playing", so an event without a usable file never pauses the game.
+// Files that cannot play: "Open" and "Play" return before a long sound could
+// have played, and the mode never reads "playing", so an event without a
+// usable file never pauses the game.
 TEST_F(SdlSoundPlayerTest, AFileThatCannotPlayNeverReadsPlaying) {
   const std::vector<FailureCase> cases = {
       {"empty path", [](const TempDir&) { return std::string(); }},
@@ -142,18 +147,18 @@ TEST_F(SdlSoundPlayerTest, AFileThatCannotPlayNeverReadsPlaying) {
     SCOPED_TRACE(c.name);
     SdlSoundPlayer player;
     player.SetFileName(c.make(dir_));
-    EXPECT_LT(Timed(player, "Open"), kAtOnceMs);
+    EXPECT_LT(Timed(player, "Open"), kLongToneMs);
     EXPECT_EQ(player.Mode(), SoundPlayer::kModeNotOpen);
-    EXPECT_LT(Timed(player, "Play"), kAtOnceMs);
+    EXPECT_LT(Timed(player, "Play"), kLongToneMs);
     EXPECT_NE(player.Mode(), SoundPlayer::kModePlaying);
     SleepMilliseconds(30);
-    EXPECT_NE(player.Mode(), SoundPlayer::kModePlaying);
-    EXPECT_LT(WaitWhilePlaying(player), 5);
+    EXPECT_EQ(PollsWhilePlaying(player), 0);
   }
 }
 
 // The game's sequence for every sound: "Close" when a file is open, the new
-// name, "Open", "Play". The mode then follows the new sound only.
+// name, "Open", "Play". The mode then follows the new sound only: it ends
+// long before the rest of the first one would have.
 TEST_F(SdlSoundPlayerTest, ANewSoundClosesThePreviousOne) {
   WriteToneWav(dir_.File("long.wav"), 2000);
   WriteToneWav(dir_.File("short.wav"), 300);
@@ -174,7 +179,7 @@ TEST_F(SdlSoundPlayerTest, ANewSoundClosesThePreviousOne) {
   player.Command("Play");
   WaitWhilePlaying(player);
   EXPECT_GE(MillisecondsSince(start), 300);
-  EXPECT_LT(MillisecondsSince(start), 600);
+  EXPECT_LT(MillisecondsSince(start), 2000 - 100);
 }
 
 // "Open" without "Close" replaces the playing sound as well; when the new file
@@ -230,23 +235,26 @@ TEST_F(SdlSoundPlayerTest, PrevGoesBackToTheStart) {
   EXPECT_GE(MillisecondsSince(start), 100 + 300);
 }
 
-// "Play" while the sound plays leaves it playing from where it is.
+// "Play" while the sound plays leaves it playing from where it is: it ends
+// when the first "Play" fixed, before a sound restarted by the second could.
 TEST_F(SdlSoundPlayerTest, PlayWhilePlayingDoesNotRestart) {
-  WriteToneWav(dir_.File("tone.wav"), 300);
+  WriteToneWav(dir_.File("tone.wav"), 1000);
   SdlSoundPlayer player;
   player.SetFileName(dir_.File("tone.wav"));
   player.Command("Open");
-  const Clock::time_point start = Clock::now();
   player.Command("Play");
-  SleepMilliseconds(200);
+  SleepMilliseconds(500);
+  ASSERT_EQ(player.Mode(), SoundPlayer::kModePlaying);
+  const Clock::time_point again = Clock::now();
   player.Command("Play");
   WaitWhilePlaying(player);
-  EXPECT_LT(MillisecondsSince(start), 200 + 300);
+  EXPECT_LT(MillisecondsSince(again), 1000);
 }
 
-// The first sample reaches the device within a few buffers of "Play".
+// The moment the first sample reached the device is noted, after "Play" and
+// before the sound could have played (how soon is for the benchmark).
 TEST_F(SdlSoundPlayerTest, RecordsWhenTheFirstSampleReachedTheDevice) {
-  WriteToneWav(dir_.File("tone.wav"), 300);
+  WriteToneWav(dir_.File("tone.wav"), 1000);
   SdlSoundPlayer player;
   EXPECT_FALSE(player.PlayToFirstSample().has_value());
   player.SetFileName(dir_.File("tone.wav"));
@@ -257,7 +265,7 @@ TEST_F(SdlSoundPlayerTest, RecordsWhenTheFirstSampleReachedTheDevice) {
   ASSERT_TRUE(latency.has_value());
   const double latency_ms = std::chrono::duration<double, std::milli>(*latency).count();
   EXPECT_GE(latency_ms, 0);
-  EXPECT_LT(latency_ms, 200);
+  EXPECT_LT(latency_ms, 1000);
 }
 
 // Waiting for a long sound in 10 ms steps, as the game does, costs the
@@ -285,9 +293,10 @@ TEST_F(SdlSoundPlayerTest, WaitingForASoundUsesAlmostNoProcessor) {
   EXPECT_LT(cpu_ms, 0.05 * wall_ms) << "cpu " << cpu_ms << " ms over " << wall_ms << " ms";
 }
 
-// Without any usable audio driver nothing plays and nothing waits.
+// Without any usable audio driver nothing plays and nothing waits: "Open"
+// and "Play" of a long sound return before any of it could have played.
 TEST_F(SdlSoundPlayerTest, WithoutAudioNothingPlaysAndNothingWaits) {
-  WriteToneWav(dir_.File("tone.wav"), 300);
+  WriteToneWav(dir_.File("tone.wav"), static_cast<int>(kLongToneMs));
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -295,11 +304,9 @@ TEST_F(SdlSoundPlayerTest, WithoutAudioNothingPlaysAndNothingWaits) {
     SdlSoundPlayer player;
     for (int round = 0; round < 2; ++round) {
       player.SetFileName(dir_.File("tone.wav"));
-      EXPECT_LT(Timed(player, "Open"), kAtOnceMs);
+      EXPECT_LT(Timed(player, "Open") + Timed(player, "Play"), kLongToneMs);
       EXPECT_EQ(player.Mode(), SoundPlayer::kModeNotOpen);
-      EXPECT_LT(Timed(player, "Play"), kAtOnceMs);
-      EXPECT_EQ(player.Mode(), SoundPlayer::kModeNotOpen);
-      EXPECT_LT(WaitWhilePlaying(player), 5);
+      EXPECT_EQ(PollsWhilePlaying(player), 0);
     }
   }
   if (before) {

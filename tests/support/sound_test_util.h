@@ -73,4 +73,15 @@ inline double WaitWhilePlaying(const SoundPlayer& player, double give_up_ms = 50
   return MillisecondsSince(start);
 }
 
+// The same wait, counting the sleeps it took: 0 when the mode never read
+// "playing".
+inline int PollsWhilePlaying(const SoundPlayer& player, int give_up = 500) {
+  int polls = 0;
+  while (player.Mode() == SoundPlayer::kModePlaying && polls < give_up) {
+    SleepMilliseconds(10);
+    ++polls;
+  }
+  return polls;
+}
+
 }  // namespace tavik::test

@@ -234,8 +234,9 @@ class AccessibilityTest : public QObject {
     Start();
     FakeKeyboard keys;
     QVERIFY(keys.ok());
-    // The idle window offers its first command.
-    QTRY_COMPARE(Focused(), static_cast<QWidget*>(Bouton(0)));
+    // The idle window leaves the focus on the input row until the player
+    // chooses a command.
+    QTRY_COMPARE(Focused()->objectName(), QStringLiteral("GameTitr"));
     QCOMPARE(Name(Bouton(0)), QStringLiteral("New game"));
 
     // Start and a first attempt, through the X server.

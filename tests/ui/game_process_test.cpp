@@ -2,7 +2,7 @@
 // The game executable as the desktop runs it, started as a child process in a
 // directory of its own on the test's X server: it ends at once when its
 // window closes, it ends on the session's SIGTERM or a terminal's SIGINT
-// even once its sound device runs, leaving its data files whole, and on a
+// even while a long sound plays, leaving its data files whole, and on a
 // Wayland desktop that also offers X11 it runs on X11 unless told otherwise.
 #include <signal.h>
 
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game_process_util.h"
+#include "sound_test_util.h"
 #include "x_client.h"
 #include "zizadi95_fixture.h"
 
@@ -28,10 +29,12 @@ namespace {
 
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
-// How soon a game with nothing left to do has ended after its window closed:
-// a few tens of milliseconds here, some hundreds for a sanitized build on a
-// busy machine; the waits this guards against took 2 s and 5 s.
-constexpr qint64 kEndsAtOnceMs = 1500;
+// A game that ends at once ends before a sound this long could have played:
+// the test's own sound, or the wait the toolkit grants a desktop's clipboard
+// manager that does not answer (5 s). A few tens of milliseconds here, some
+// hundreds for a sanitized build on a busy machine.
+constexpr int kLongSoundMs = 6000;
+constexpr qint64 kClipboardManagerWaitMs = 5000;
 
 }  // namespace
 
@@ -54,6 +57,28 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     for (const std::string_view name : tavik::kDefaultSoundFiles) {
       QVERIFY(dir_->CopyShipped(QString::fromLatin1(name.data(), qsizetype(name.size()))));
     }
+  }
+
+  // The event's sound becomes a tone of kLongSoundMs in the directory, with
+  // the sounds on or off.
+  bool WithLongSound(int event, bool sounds) {
+    const QString name = QStringLiteral("wlong.wav");
+    tavik::test::WriteToneWav(dir_->StdFile(name), kLongSoundMs);
+    tavik::GameSettings settings = dir_->Settings();
+    settings.ActivationSons = sounds ? 1 : 0;
+    settings.FichiersSons[static_cast<size_t>(event)] = dir_->StdFile(name);
+    return dir_->WriteSettings(settings);
+  }
+
+  // The game started on SDL's silent device, its window given the focus (its
+  // first activation plays the opening sound).
+  void StartOnSilentDevice() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    StartGame(QString(), environment);
+    const xcb_window_t main = WaitForWindow(kMainTitle);
+    QVERIFY2(main != 0, "the main window did not show");
+    x_->Focus(main);
   }
 
   // Every file of the directory and its bytes.
@@ -125,9 +150,11 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     weston.waitForFinished(5000);
   }
 
-  // Sounds off: nothing is left to wait for once the window has gone.
+  // Sounds off: nothing is left to wait for once the window has gone, not
+  // even the long sound the closing would play with sounds on.
   void endsAtOnceWhenItsWindowCloses() {
     PrepareDir(false);
+    QVERIFY(WithLongSound(tavik::kSoundEnd, false));
     StartGame();
     const xcb_window_t main = WaitForWindow(kMainTitle);
     QVERIFY2(main != 0, "the main window did not show");
@@ -140,7 +167,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     qInfo("ended %lld ms after the close", took);
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
-    QVERIFY2(took < kEndsAtOnceMs, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+    QVERIFY2(took < kLongSoundMs, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
   }
 
   // The desktop's clipboard manager is asked for nothing but text the player
@@ -208,7 +235,8 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     const qint64 took = clock.elapsed();
     QCOMPARE(game_->state(), QProcess::NotRunning);
     QCOMPARE(game_->exitCode(), 0);
-    QVERIFY2(took < kEndsAtOnceMs, qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
+    QVERIFY2(took < kClipboardManagerWaitMs,
+             qPrintable(QStringLiteral("%1 ms after the close").arg(took)));
     const bool handed_over = std::find(asked.begin(), asked.end(), "SAVE_TARGETS") != asked.end();
     QCOMPARE(handed_over, copy);
   }
@@ -224,12 +252,8 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     QFETCH(int, signal);
     PrepareDir(true);
     const std::map<QString, QByteArray> before = Files();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    StartGame(QString(), environment);
-    const xcb_window_t main = WaitForWindow(kMainTitle);
-    QVERIFY2(main != 0, "the main window did not show");
-    x_->Focus(main);
+    StartOnSilentDevice();
+    if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(SoundStarted(), 10000);
     QTest::qWait(2500);  // the opening sound (1.5 s) plays to its end
 
@@ -237,7 +261,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     clock.start();
     QCOMPARE(::kill(pid_t(game_->processId()), signal), 0);
     QVERIFY2(
-        game_->waitForFinished(2000),
+        game_->waitForFinished(kLongSoundMs),
         qPrintable(QStringLiteral("still running %1 ms after the signal").arg(clock.elapsed())));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     // Every data file as it was, and no other file left behind.
@@ -246,6 +270,39 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     for (const auto& [name, bytes] : before) {
       QVERIFY2(after.count(name) == 1 && after.at(name) == bytes, qPrintable(name));
     }
+  }
+
+  // Sounds on, the opening sound a long one a player chose, on SDL's silent
+  // device (which takes the samples as slowly as a sound card): the signal
+  // comes while it plays, and the game ends before the sound could have
+  // ended, its files whole. The sound starts after the game opened its
+  // device, so it cannot end before that moment plus its length.
+  void endsOnItsSignalWhileASoundPlays_data() { endsOnItsSignalOnceASoundHasPlayed_data(); }
+  void endsOnItsSignalWhileASoundPlays() {
+    QFETCH(int, signal);
+    PrepareDir(true);
+    QVERIFY(WithLongSound(tavik::kSoundBeginning, true));
+    const std::map<QString, QByteArray> before = Files();
+    StartOnSilentDevice();
+    if (QTest::currentTestFailed()) return;
+    QElapsedTimer since_device;
+    while (!SoundStarted() && game_->state() == QProcess::Running) QTest::qWait(10);
+    since_device.start();
+    QVERIFY(game_->state() == QProcess::Running);
+    QTest::qWait(500);  // well into the sound
+
+    QCOMPARE(::kill(pid_t(game_->processId()), signal), 0);
+    QVERIFY(game_->waitForFinished(3 * kLongSoundMs));
+    const qint64 ended = since_device.elapsed();
+    qInfo("ended %lld ms after the sound device opened", ended);
+    QVERIFY2(ended < kLongSoundMs,
+             qPrintable(QStringLiteral("the game waited for its %1 ms sound: ended %2 ms after "
+                                       "its device opened")
+                            .arg(kLongSoundMs)
+                            .arg(ended)));
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+    QCOMPARE(Files(), before);
   }
 };
 

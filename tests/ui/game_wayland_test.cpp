@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QWindow>
 
 #include "game_windows_util.h"
@@ -29,6 +33,48 @@ void PressTitleBarButtons(QWidget* window) {
     window->update();
     QTest::qWait(100);
   }
+}
+
+// Maximises the window through its compositor and back: meanwhile its
+// controls keep their places to one another in the middle of the room, on
+// the window's own background, and those the window keeps out of sight
+// beyond its edges (which only hold the focus) stay out of sight.
+void MaximiseAndBack(QWidget* window) {
+  const QSize own = window->minimumSize();
+  const QRect area(QPoint(0, 0), own);
+  QList<QPair<QPointer<QWidget>, QPoint>> inside;
+  QList<QPointer<QWidget>> beyond;
+  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow()) continue;
+    if (area.intersects(control->geometry())) {
+      inside.append({control, control->pos()});
+    } else {
+      beyond.append(control);
+    }
+  }
+  QVERIFY(!inside.isEmpty());
+  window->windowHandle()->setWindowState(Qt::WindowMaximized);
+  QTRY_VERIFY_WITH_TIMEOUT(window->width() > own.width() && window->height() > own.height(),
+                           10000);
+  QTest::qWait(300);
+  const QPoint offset((window->width() - own.width()) / 2, (window->height() - own.height()) / 2);
+  for (const auto& [control, pos] : inside) {
+    QVERIFY(control);
+    QCOMPARE(control->pos(), pos + offset);
+  }
+  for (const QPointer<QWidget>& control : beyond) {
+    QVERIFY(control);
+    QVERIFY2(!QRect(QPoint(0, 0), window->size()).intersects(control->geometry()),
+             qPrintable(control->objectName()));
+  }
+  const QImage shown = window->grab().toImage();
+  const QColor field = window->palette().color(window->backgroundRole());
+  QCOMPARE(shown.pixelColor(1, 1), field);
+  QCOMPARE(shown.pixelColor(shown.width() - 2, shown.height() - 2), field);
+
+  window->windowHandle()->setWindowState(Qt::WindowNoState);
+  QTRY_VERIFY_WITH_TIMEOUT(window->size() == own, 10000);
+  for (const auto& [control, pos] : inside) QCOMPARE(control->pos(), pos);
 }
 
 QString InputRow(QWidget* window) {
@@ -79,6 +125,23 @@ class GameWaylandTest : public QObject, private MainWindowTest {
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
     QTest::qWait(500);
     QVERIFY(window_->isVisible());
+  }
+
+  void maximisedWindowsKeepTheirControlsTogether() {
+    QVERIFY(StartGame("1"));
+    MaximiseAndBack(window_.get());
+    if (QTest::currentTestFailed()) return;
+    // The settings window, whose focus holder lies beyond its edge.
+    bool seen = false;
+    QObject watch;
+    WhenShown<QDialog>(
+        [](QDialog* dialog) {
+          const CloseAtLast close(dialog, {"OK"});
+          MaximiseAndBack(dialog);
+        },
+        &seen, &watch);
+    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)")));
+    QVERIFY(seen);
   }
 };
 

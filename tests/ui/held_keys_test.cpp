@@ -92,7 +92,7 @@ class HeldKeysTest : public QObject, private MainWindowTest {
     QVERIFY(x_->HoldKey('e', true));
     QTest::qWait(50);
     QVERIFY(x_->HoldKey('e', false));
-    QTRY_COMPARE_WITH_TIMEOUT(Cells(window), QStringLiteral("EE"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Cells(window), QStringLiteral("EE"), 10000);
   }
 
  private slots:

@@ -13,9 +13,11 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
 
 #include "desktop_colours.h"
+#include "ui/colors.h"
 #include "ui/help_window.h"
 #include "x_client.h"
 
@@ -139,6 +141,24 @@ class HelpLauncherTest : public QObject {
     const QTextCursor link = doc->find(QStringLiteral("The game's files"));
     QVERIFY(!link.isNull());
     QVERIFY(!link.charFormat().anchorHref().isEmpty());
+    // The link takes the game's own colour, which reads on the paper (the
+    // dark desktop's light blue does not).
+    {
+      QTextCursor start(doc);
+      start.setPosition(link.selectionStart());
+      QTextCursor end(doc);
+      end.setPosition(link.selectionEnd());
+      const QRect area = browser->cursorRect(start).united(browser->cursorRect(end));
+      const QImage shown = browser->viewport()->grab(area).toImage();
+      const QColor paper = page.pixelColor(2, 2);
+      double best = 1;
+      for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          best = std::max(best, tavik::ContrastRatio(shown.pixelColor(x, y), paper));
+        }
+      }
+      QVERIFY2(best >= tavik::kReadableContrast, qPrintable(QString::number(best)));
+    }
     QTextCursor inside(doc);
     inside.setPosition(link.selectionStart() + 2);
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},

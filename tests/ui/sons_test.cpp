@@ -554,8 +554,10 @@ class SonsTest : public QObject {
     Fixture f;
     tavik::SdlSoundPlayer player;
     f.host.player = &player;
-    tavik::test::WriteToneWav(f.dir.File("long.wav"), 1500);
-    tavik::test::WriteToneWav(f.dir.File("other.wav"), 1500);
+    // A try-out that waited would take the whole sound.
+    constexpr int kToneMs = 1500;
+    tavik::test::WriteToneWav(f.dir.File("long.wav"), kToneMs);
+    tavik::test::WriteToneWav(f.dir.File("other.wav"), kToneMs);
     f.game->settings().FichiersSons[2] = f.dir.File("long.wav");
     auto sons = OpenSons(f);
     QVERIFY(sons);
@@ -566,7 +568,7 @@ class SonsTest : public QObject {
     auto* play = Control<QPushButton>(sons.get(), "PlayFic");
     play->setFocus();
     Key(sons.get(), Qt::Key_Return);  // a focused button takes Enter
-    QVERIFY2(clock.elapsed() < 500, "the try-out waited for its sound");
+    QVERIFY2(clock.elapsed() < kToneMs, "the try-out waited for its sound");
     QCOMPARE(player.Mode(), SoundPlayer::kModePlaying);
 
     // The chooser's try-out gives the file to the event even when the
@@ -587,7 +589,7 @@ class SonsTest : public QObject {
         &run);
     QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
     QVERIFY(run.seen);
-    QVERIFY(try_ms >= 0 && try_ms < 500);
+    QVERIFY(try_ms >= 0 && try_ms < kToneMs);
     QCOMPARE(mode_after_try, SoundPlayer::kModePlaying);
     QCOMPARE(f.File(2), f.dir.File("other.wav"));
     QCOMPARE(FileBox(*sons, 2)->text(), QString::fromStdString(" " + f.dir.File("other.wav")));

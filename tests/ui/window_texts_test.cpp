@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the game, in both languages, at the longest values its
 // texts can show (a coefficient of 24.00, scores of 99999, the widest date of
-// every locale, names of six wide letters): each text fits its control
-// without being cut, and on a dark desktop every text still reads, at least
-// 4.5:1 against what lies beneath it, read back from the window's pixels.
+// every locale, names of six wide letters, sound files deep in long folders):
+// each text fits its control without being cut (a score row inside the frame
+// of a new score, a path keeping its file name whole, no mark of
+// punctuation alone on the last line of a wrapped text), and on a dark
+// desktop every text still reads, at least 4.5:1 against what lies beneath
+// it, read back from the window's pixels.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -13,9 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,9 +67,14 @@ QStringList WidestDates(int count) {
   QStringList dates{QStringLiteral("13 Dec 2026"), QStringLiteral("13/12/2026")};
   for (const QLocale& locale :
        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-    const QString date = locale.toString(kDay, QLocale::ShortFormat);
-    if (!tavik::Utf8ToCp1252(date.toStdString()) || dates.contains(date)) continue;
-    dates << date;
+    // The day of the trial, and a day of two digits in every month (the
+    // names of the months differ in width).
+    for (int month = 0; month <= 12; ++month) {
+      const QDate day = month == 0 ? kDay : QDate(kDay.year(), month, 28);
+      const QString date = locale.toString(day, QLocale::ShortFormat);
+      if (!tavik::Utf8ToCp1252(date.toStdString()) || dates.contains(date)) continue;
+      dates << date;
+    }
   }
   const QFontMetricsF metrics(tavik::SansFont(12, true));
   std::stable_sort(dates.begin() + 2, dates.end(), [&](const QString& a, const QString& b) {
@@ -93,6 +105,36 @@ QString Where(QWidget* window, QWidget* control) {
   return window->objectName() + QLatin1Char('/') + control->objectName();
 }
 
+// The room of a score row: centred in its column and inside the two-pixel
+// frame of a new score with a pixel of air each side; the column less its
+// bevel where the column has no frame.
+double ScoreRowRoom(const ScoreColumn* column) {
+  const auto* frame = column->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (frame == nullptr) return column->width() - 2;
+  const double centre = column->width() / 2.0;
+  const double left = frame->x() + 2 + 1;
+  const double right = frame->x() + frame->width() - 2 - 1;
+  return 2 * std::min(centre - left, right - centre);
+}
+
+// The lines a wrapped caption is drawn on, as its panel lays it out.
+QStringList WrappedLines(const Panel3D* panel) {
+  QStringList lines;
+  for (const QString& paragraph : panel->displayedCaption().split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, panel->captionFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(panel->contentsRectangle().width());
+      lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+  }
+  return lines;
+}
+
 // Every text wider than the room its control gives it.
 QStringList CutTexts(QWidget* window) {
   QStringList cut;
@@ -108,13 +150,32 @@ QStringList CutTexts(QWidget* window) {
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (!control->isVisibleTo(window)) continue;
     if (auto* panel = qobject_cast<Panel3D*>(control)) {
-      if (panel->wordWrap()) continue;
+      if (panel->wordWrap()) {
+        // A mark of punctuation never starts a line of its own.
+        for (const QString& line : WrappedLines(panel)) {
+          if (!line.isEmpty() && line.count(QRegularExpression(QStringLiteral("[!?:;]"))) ==
+                                     line.size()) {
+            cut << QStringLiteral("%1 \"%2\": \"%3\" alone on a line")
+                       .arg(Where(window, panel), panel->caption(), line);
+          }
+        }
+        continue;
+      }
       for (const QString& line : Lines(panel->caption())) {
         check(panel, line, panel->captionFont(), panel->contentsRectangle().width());
       }
     } else if (auto* column = qobject_cast<ScoreColumn*>(control)) {
       for (const QString& row : column->rows()) {
-        check(column, row, column->rowFont(), column->width() - 2);
+        check(column, row, column->rowFont(), ScoreRowRoom(column));
+      }
+    } else if (auto* box = qobject_cast<tavik::ui::EventFileBox*>(control)) {
+      // A path that does not fit keeps its file name whole.
+      const QString path = box->text();
+      const QString shown = box->ShownText();
+      check(box, shown, box->font(), box->TextArea().width());
+      const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')));
+      if (path.contains(QLatin1Char('/')) && !shown.endsWith(name)) {
+        cut << QStringLiteral("%1 \"%2\" shown as \"%3\"").arg(Where(window, box), path, shown);
       }
     } else {
       const tavik::TextRoom text = tavik::TextRoomOf(control);
@@ -203,6 +264,78 @@ QStringList FaintTexts(QWidget* window) {
   return faint;
 }
 
+// How far two colours lie apart, the largest of their channels' differences.
+int Distance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The rows of pixels a text inks at least a quarter of: in `with` against
+// `without`, the same place drawn without the text.
+int InkedRows(const QImage& with, const QImage& without) {
+  int full = 0;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) full = std::max(full, Distance(with.pixel(x, y), without.pixel(x, y)));
+  }
+  int rows = 0;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (full > 0 && 4 * Distance(with.pixel(x, y), without.pixel(x, y)) >= full) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// Every caption of one line whose ink a bevel cuts: the panel's text inks
+// fewer rows of pixels than the same text drawn free in the same font.
+QStringList ClippedCaptions(QWidget* window) {
+  QStringList clipped;
+  for (Panel3D* panel : window->findChildren<Panel3D*>()) {
+    const QString text = panel->caption();
+    if (!panel->isVisibleTo(window) || panel->wordWrap() || text.trimmed().isEmpty() ||
+        Lines(text).size() != 1) {
+      continue;
+    }
+    const QFont font = panel->captionFont();
+    const QFontMetricsF metrics(font);
+    // At the screen's scale, as the panel is drawn.
+    const qreal scale = panel->devicePixelRatioF();
+    QImage free(static_cast<int>(scale * (metrics.horizontalAdvance(text) + 20)),
+                static_cast<int>(scale * 4 * metrics.height()), QImage::Format_RGB32);
+    free.setDevicePixelRatio(scale);
+    free.fill(Qt::white);
+    QImage blank = free;
+    {
+      QPainter painter(&free);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(QPointF(10, 2 * metrics.height()), text);
+    }
+    const int free_rows = InkedRows(free, blank);
+    const QImage with = panel->grab().toImage();
+    {
+      const QSignalBlocker quiet(panel);
+      panel->setCaption(QString());
+    }
+    const QImage without = panel->grab().toImage();
+    {
+      const QSignalBlocker quiet(panel);
+      panel->setCaption(text);
+    }
+    const int rows = InkedRows(with, without);
+    if (rows < free_rows) {
+      clipped << QStringLiteral("%1 \"%2\": %3 rows of ink of %4")
+                     .arg(Where(window, panel), text)
+                     .arg(rows)
+                     .arg(free_rows);
+    }
+  }
+  return clipped;
+}
+
 }  // namespace
 
 class WindowTextsTest : public QObject {
@@ -222,6 +355,13 @@ class WindowTextsTest : public QObject {
     settings.OptionVal = "0";
     settings.MotExistant = "1";
     settings.IntervalTemps = "5";
+    // Every sound deep in folders of long names.
+    const std::string folders =
+        "/Sons choisis pour chaque moment de la partie/Enregistrements du samedi soir/";
+    for (size_t event = 0; event < settings.FichiersSons.size(); ++event) {
+      settings.FichiersSons[event] =
+          dir_->path() + folders + std::string(tavik::kDefaultSoundFiles[event]);
+    }
     dir_->WriteSettings(settings);
     for (const char* name : {"tavik98.SC6", "tavik98.SC7"}) {
       QVERIFY(tavik::WriteScoreFile(dir_->File(name), WidestScores()));
@@ -298,6 +438,17 @@ class WindowTextsTest : public QObject {
     QStringList cut;
     ForEveryWindow(CutTexts, cut);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+  }
+
+  // The on-screen keys show both layouts' letters, "Q" among them.
+  void noBevelCutsACaption_data() { everyTextFitsItsControl_data(); }
+  void noBevelCutsACaption() {
+    QFETCH(QString, langage);
+    Start(langage);
+    if (QTest::currentTestFailed()) return;
+    QStringList clipped;
+    ForEveryWindow(ClippedCaptions, clipped);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
   }
 
   void everyTextReadsOnADarkDesktop_data() { everyTextFitsItsControl_data(); }

@@ -732,8 +732,10 @@ class Zizadi95Test : public QObject {
     QVERIFY(timer1->isActive());
     QCOMPARE(timer1->interval(), 1000);
     QCOMPARE(Find<QLabel>(w(), QStringLiteral("InfoTimer"))->text(), QStringLiteral("30"));
+    // The waits below allow a loaded machine its slow timers: what counts is
+    // that the countdown ticks and the key rises, not how soon.
     QTRY_COMPARE_WITH_TIMEOUT(Find<QLabel>(w(), QStringLiteral("InfoTimer"))->text(),
-                              QStringLiteral("29"), 3000);
+                              QStringLiteral("29"), 10000);
     QVERIFY(Find<Panel3D>(w(), QStringLiteral("Temps"))->fillPercent() > 0);
 
     // A typed key shows its on-screen key pressed for a moment.
@@ -741,7 +743,7 @@ class Zizadi95Test : public QObject {
     Type(w(), QStringLiteral("e"));
     QCOMPARE(e->bevel(), Panel3D::Bevel::Inset);
     QVERIFY(montre->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(e->bevel(), Panel3D::Bevel::Raised, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(e->bevel(), Panel3D::Bevel::Raised, 10000);
     QVERIFY(!montre->isActive());
 
     Click(Bouton(0));  // stop
