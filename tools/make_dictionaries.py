@@ -24,7 +24,8 @@ French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   forms only: singular nouns (feminine nouns such as COUSINE included), nouns
   used only in the plural, masculine singular adjectives, infinitives, and
   invariable words whose lemma is the form itself; no proper noun, plural,
-  feminine adjective (GRANDE), word of a fixed phrase alone (PRIORI), or word
+  feminine adjective, determiner or pronoun (GRANDE, AUCUNE), word of a fixed
+  phrase alone (PRIORI), or word
   that is also a conjugated form or a participle (REMONTE, PRIVEE), unless
   tools/dictionary_forms_kept_fr.txt holds it, judged a word of its own
   (ENTREE, THEIERE). A word, or the lemma of its form, must show signs of
@@ -36,7 +37,11 @@ French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   is also a name (JOSEPH, LONDRES) needs the strongest signs, and so does a
   name of natural history, mineralogy or chemistry or another specialist's
   word (tools/dictionary_specialist_fr.txt: STIBINE, GAVIAL): the signs of
-  the large dictionaries alone are not enough.
+  the large dictionaries alone are not enough. The small dictionaries list
+  the words of the letter A twice as fully as those of the other letters,
+  rare ones too (ACCOTER, ACETATE): a word of a letter they cover that much
+  more fully (measured, in overcovered_letters), and a word of a people or a
+  region (MORAVE; CHINOIS is frequent), goes in only as a frequent word.
 English attempts: every word in small letters of the SCOWL lists of sizes up
   to 60, British, American and Canadian spellings and their common variants
   alike; the lists of names, abbreviations and contractions are not read.
@@ -143,6 +148,14 @@ FR_SCORE = 6
 FR_CURATED = 2  # of which from the small dictionaries, frequency or thesaurus
 FR_SCORE_ALONE = 7  # or this much from the large dictionaries alone
 FR_CURATED_NAME = 8  # from the small dictionaries for a name or a specialist's word
+# The small dictionaries list the words of some first letters far more fully
+# than those of the others (A: twice as many headwords for each of the large
+# dictionaries' as for the other letters), so their signs there reach rare
+# words (ACCOTER, ACETATE): a letter whose share of them is this many times
+# the usual share, measured where the large dictionaries hold at least
+# FR_LETTER_SAMPLE of its words, needs the frequent words' evidence.
+FR_LETTER_BIAS = 1.5
+FR_LETTER_SAMPLE = 100
 
 # An English word neither heard this often nor known to WordNet is left out.
 EN_COUNT_ANY = 3
@@ -366,9 +379,12 @@ def french_words(src, kept=frozenset(), specialist=frozenset()):
     verb_forms = set()  # conjugated forms and participles (REMONTE, PRIVEE)
     infinitives = set()
     locutions = set()  # words of a fixed phrase (a PRIORI, le cas ECHEANT)
+    peoples = set()  # words of a people or a place (MORAVE, BRETON)
     for flexion, lemma, tags in lexicon:
         if ":M" in tags:
             names.add(fold(flexion.lower()))
+        if "#G" in tags.split("/")[0]:
+            peoples.add(fold(flexion))
         w = fold(flexion)
         if attempt_form(w, lemma, tags, wfrench, stems):
             attempts.add(w)
@@ -408,7 +424,13 @@ def french_words(src, kept=frozenset(), specialist=frozenset()):
         if w:
             frequent.add(w)
 
+    overcovered = overcovered_letters(heads)
+
     def score(w):
+        if w not in frequent and (w[0] in overcovered or w in peoples):
+            # a word of a letter the small dictionaries list too fully, or
+            # of a people or a region (MORAVE): only a frequent word
+            return 0
         lemmas = base_forms[w] | {w}
         s = sum(weight for name, weight in FR_HEADWORDS.items()
                 if not lemmas.isdisjoint(heads[name]))
@@ -436,6 +458,22 @@ def french_words(src, kept=frozenset(), specialist=frozenset()):
     return chosen, spelled | set(base_forms), attempts
 
 
+def overcovered_letters(heads):
+    """First letters whose words the small dictionaries list much more fully
+    than those of the other letters, measured against the large ones."""
+    large = set().union(*(heads[name] for name, weight in FR_HEADWORDS.items() if weight == 1))
+    small = set().union(*(heads[name] for name, weight in FR_HEADWORDS.items() if weight > 1))
+    shares = {}
+    for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
+        in_large = sum(1 for w in large if w[0] == letter)
+        if in_large >= FR_LETTER_SAMPLE:
+            shares[letter] = sum(1 for w in small if w[0] == letter) / in_large
+    if not shares:
+        return set()
+    usual = sorted(shares.values())[len(shares) // 2]
+    return {letter for letter, share in shares.items() if share > FR_LETTER_BIAS * usual}
+
+
 def attempt_form(w, lemma, tags, wfrench, stems):
     """A form of the lexicon a player may type: spelt by wfrench, or a form of
     a word of the hunspell dictionary, whose rules make the lexicon's forms
@@ -460,6 +498,8 @@ def base_form(flexion, lemma, tags, kept=False):
         return ":Y" in tags
     if ":A" in tags and ":f" in tags and flexion != lemma and not kept:
         return False  # the feminine of an adjective (GRANDE), even used as a noun
+    if ":G" in tags and re.search(r":f(?::|$)", tags):
+        return False  # a feminine determiner or pronoun (AUCUNE, CHACUNE)
     if ":N" in tags and (re.search(r":[si](?::|$)", tags) or flexion == lemma):
         return True  # singular, invariable, or used only in the plural
     if ":A" in tags and (re.search(r":[me]:s", tags) or
