@@ -28,7 +28,8 @@ French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   phrase alone (PRIORI), or word
   that is also a conjugated form or a participle (REMONTE, PRIVEE), unless
   tools/dictionary_forms_kept_fr.txt holds it, judged a word of its own
-  (ENTREE, THEIERE). A word, or the lemma of its form, must show signs of
+  (ENTREE, THEIERE). A word, or the lemma of its form (a feminine noun only
+  itself: COUSINE, not PAONNE through PAON), must show signs of
   common use, weighed in FR_* below: a headword of the FreeDict dictionaries
   from French (the small hand-made French-English and French-Dutch ones weigh
   most), a translation in those into French, a place among the most frequent
@@ -431,7 +432,9 @@ def french_words(src, kept=frozenset(), specialist=frozenset()):
             # a word of a letter the small dictionaries list too fully, or
             # of a people or a region (MORAVE): only a frequent word
             return 0
-        lemmas = base_forms[w] | {w}
+        # a feminine noun shows signs of its own, not its masculine's
+        # (COUSINE through COUSIN, but not PAONNE through PAON)
+        lemmas = base_forms[w] | {w} if w in base_forms[w] else {w}
         s = sum(weight for name, weight in FR_HEADWORDS.items()
                 if not lemmas.isdisjoint(heads[name]))
         s += sum(weight for name, weight in FR_TRANSLATIONS.items()

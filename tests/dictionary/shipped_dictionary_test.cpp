@@ -163,6 +163,7 @@ class DictionaryGenerator : public ::testing::Test {
     Write("lexicon.tsv",
           "château\tchâteau\t:N:m:s/*\n"
           "cousine\tcousin\t:N:f:s/*\n"
+          "paonne\tpaon\t:N:f:s/*\n"
           "ciment\tciment\t:N:m:s/*\n"
           "décidé\tdécider\t:V1__t_q_zz:Q:A:1ŝ:m:s/*\n"
           "Londres\tLondres\t:MP:e:i/*\n"
@@ -197,7 +198,7 @@ class DictionaryGenerator : public ::testing::Test {
     Write("usr/share/dict/french",
           "château\ncousine\nciment\ndécidé\nLondres\nlondrès\nmaison\nmaisons\nmanger\n"
           "mangez\nputain\nquatre\ngrande\ndroite\nremonte\nentrée\npriori\ncenter\nessieu\n"
-          "stibine\nlorsqu\nacerbe\nabeille\naucune\nmorave\nchinois\n");
+          "stibine\nlorsqu\nacerbe\npaonne\nabeille\naucune\nmorave\nchinois\n");
     Write("usr/share/hunspell/fr.dic", "2\nœillet/S. po:nom is:mas\nmanger/a0p+\n");
     Write("usr/share/mythes/thes_fr.dat", "UTF-8\n");
     const std::string dictd = "usr/share/dictd/freedict-";
@@ -231,6 +232,8 @@ class DictionaryGenerator : public ::testing::Test {
                                        {"château /ʃɑto/", "castle"},
                                        {"center", "to centre"},
                                        {"cousin /kuzɛ̃/", "cousin"},
+                                       {"cousine /kuzin/", "cousin"},
+                                       {"paon", "peacock"},
                                        {"décidé", "decided"},
                                        {"droite", "right"},
                                        {"entrée", "entrance"},
@@ -293,8 +296,8 @@ TEST_F(DictionaryGenerator, KeepsKnownWordsOfTheirOwnAndLeavesOutTheRest) {
     int length;
     std::vector<std::string> words;
   } cases[] = {
-      // French: base forms with a sign of common use, a feminine noun through
-      // its masculine (COUSINE), a number, an everyday word without a sign
+      // French: base forms with a sign of common use, a feminine noun with
+      // signs of its own (COUSINE; PAONNE has only its masculine's), a number, an everyday word without a sign
       // (CIMENT, listed to be accepted), nouns of their own beside a feminine
       // adjective or a participle (DROITE, ENTREE, listed as kept), a word the
       // large dictionaries alone attest (ESSIEU); no plural (MAISONS),
@@ -337,7 +340,7 @@ TEST_F(DictionaryGenerator, AttemptListsHoldEveryFormAndEveryHiddenWord) {
       // (LORSQU) or form neither list spells (CHAUDES).
       {"tavik98.ta6",
        {"ACERBE", "AUCUNE", "CENTER", "CIMENT", "DECIDE", "DROITE", "ENTREE", "ESSIEU", "GRANDE",
-        "MAISON", "MANGER", "MANGEZ", "MORAVE", "PRIORI", "QUATRE"}},
+        "MAISON", "MANGER", "MANGEZ", "MORAVE", "PAONNE", "PRIORI", "QUATRE"}},
       {"tavik98.ta7",
        {"ABEILLE", "CHATEAU", "CHINOIS", "COUSINE", "LONDRES", "MAISONS", "MANGEAI", "OEILLET",
         "REMONTE", "STIBINE"}},
