@@ -41,8 +41,9 @@ French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   the large dictionaries alone are not enough. The small dictionaries list
   the words of the letter A twice as fully as those of the other letters,
   rare ones too (ACCOTER, ACETATE): a word of a letter they cover that much
-  more fully (measured, in overcovered_letters), and a word of a people or a
-  region (MORAVE; CHINOIS is frequent), goes in only as a frequent word.
+  more fully (measured, in overcovered_letters), and a word of a people, a
+  region or a language (MORAVE, QUECHUA; CHINOIS is frequent), goes in only
+  as a frequent word.
 English attempts: every word in small letters of the SCOWL lists of sizes up
   to 60, British, American and Canadian spellings and their common variants
   alike; the lists of names, abbreviations and contractions are not read.
@@ -380,11 +381,11 @@ def french_words(src, kept=frozenset(), specialist=frozenset()):
     verb_forms = set()  # conjugated forms and participles (REMONTE, PRIVEE)
     infinitives = set()
     locutions = set()  # words of a fixed phrase (a PRIORI, le cas ECHEANT)
-    peoples = set()  # words of a people or a place (MORAVE, BRETON)
+    peoples = set()  # words of a people, a place or a language (MORAVE, QUECHUA)
     for flexion, lemma, tags in lexicon:
         if ":M" in tags:
             names.add(fold(flexion.lower()))
-        if "#G" in tags.split("/")[0]:
+        if re.search(r"#[GL]", tags.split("/")[0]):
             peoples.add(fold(flexion))
         w = fold(flexion)
         if attempt_form(w, lemma, tags, wfrench, stems):
@@ -430,7 +431,8 @@ def french_words(src, kept=frozenset(), specialist=frozenset()):
     def score(w):
         if w not in frequent and (w[0] in overcovered or w in peoples):
             # a word of a letter the small dictionaries list too fully, or
-            # of a people or a region (MORAVE): only a frequent word
+            # of a people, a region or a language (MORAVE, QUECHUA): only a
+            # frequent word
             return 0
         # a feminine noun shows signs of its own, not its masculine's
         # (COUSINE through COUSIN, but not PAONNE through PAON)

@@ -194,11 +194,12 @@ class DictionaryGenerator : public ::testing::Test {
           "aucune\taucune\t:G:On:f:s/*\n"
           "aucune\taucun\t:G:Dn:f:s/*\n"
           "morave\tmorave\t:N:A:e:s#G/*\n"
-          "chinois\tchinois\t:N:A:m:i#G/*\n");
+          "chinois\tchinois\t:N:A:m:i#G/*\n"
+          "quechua\tquechua\t:N:m:s#L/M\n");
     Write("usr/share/dict/french",
           "château\ncousine\nciment\ndécidé\nLondres\nlondrès\nmaison\nmaisons\nmanger\n"
           "mangez\nputain\nquatre\ngrande\ndroite\nremonte\nentrée\npriori\ncenter\nessieu\n"
-          "stibine\nlorsqu\nacerbe\npaonne\nabeille\naucune\nmorave\nchinois\n");
+          "stibine\nlorsqu\nacerbe\npaonne\nabeille\naucune\nmorave\nchinois\nquechua\n");
     Write("usr/share/hunspell/fr.dic", "2\nœillet/S. po:nom is:mas\nmanger/a0p+\n");
     Write("usr/share/mythes/thes_fr.dat", "UTF-8\n");
     const std::string dictd = "usr/share/dictd/freedict-";
@@ -229,6 +230,7 @@ class DictionaryGenerator : public ::testing::Test {
                                        {"acerbe", "acerbic"},
                                        {"chinois", "Chinese"},
                                        {"morave", "Moravian"},
+                                       {"quechua", "Quechua"},
                                        {"château /ʃɑto/", "castle"},
                                        {"center", "to centre"},
                                        {"cousin /kuzɛ̃/", "cousin"},
@@ -307,8 +309,9 @@ TEST_F(DictionaryGenerator, KeepsKnownWordsOfTheirOwnAndLeavesOutTheRest) {
       // (STIBINE), blocked word (PUTAIN), name (LONDRES, whose common noun
       // londrès has too little evidence) or word without evidence. A word of
       // the letter the small dictionaries list too fully needs the frequent
-      // words (ABEILLE, not ACERBE), and so does a word of a people or a
-      // region (CHINOIS, not MORAVE); a feminine pronoun never (AUCUNE).
+      // words (ABEILLE, not ACERBE), and so does a word of a people, a region
+      // or a language (CHINOIS, not MORAVE or QUECHUA); a feminine pronoun
+      // never (AUCUNE).
       {"tavik98.da6", 6, {"CIMENT", "DROITE", "ENTREE", "ESSIEU", "MAISON", "MANGER", "QUATRE"}},
       {"tavik98.da7", 7, {"ABEILLE", "CHATEAU", "CHINOIS", "COUSINE", "OEILLET"}},
       // English: no plural, irregular past or plural, comparative, -MEN
@@ -343,7 +346,7 @@ TEST_F(DictionaryGenerator, AttemptListsHoldEveryFormAndEveryHiddenWord) {
         "MAISON", "MANGER", "MANGEZ", "MORAVE", "PAONNE", "PRIORI", "QUATRE"}},
       {"tavik98.ta7",
        {"ABEILLE", "CHATEAU", "CHINOIS", "COUSINE", "LONDRES", "MAISONS", "MANGEAI", "OEILLET",
-        "REMONTE", "STIBINE"}},
+        "QUECHUA", "REMONTE", "STIBINE"}},
       // English: every word in small letters up to size 60 in every spelling,
       // inflections included; no blocked word (TOSSER), name (Boston,
       // London), contraction (cat's) or word of size 70 (ACALEPH).
