@@ -220,6 +220,7 @@ class DictionaryGenerator : public ::testing::Test {
         if (i < (letter == 'a' ? 60 : 25)) small.emplace_back(filler, "vulsel");
       }
     }
+    small.emplace_back("stibine", "stibiet");
     WriteDictd(At(dictd + "fra-nld"), small);
     // The large dictionaries: each lists the axle and the mineral.
     for (const char* name : {"fra-deu", "fra-ita", "fra-spa", "fra-por", "fra-swe", "fra-rus",
@@ -248,7 +249,8 @@ class DictionaryGenerator : public ::testing::Test {
                                        {"priori", "a priori"},
                                        {"putain", "whore"},
                                        {"quatre", "four"},
-                                       {"remonte", "remount"}});
+                                       {"remonte", "remount"},
+                                       {"stibine", "stibnite"}});
     Write("lists/dictionary_blocklist_en.txt", "# blocked\nTOSSER\n");
     Write("lists/dictionary_blocklist_fr.txt", "PUTAIN\n");
     Write("lists/dictionary_must_accept_en.txt", "SELFIE\n");
@@ -299,19 +301,20 @@ TEST_F(DictionaryGenerator, KeepsKnownWordsOfTheirOwnAndLeavesOutTheRest) {
     std::vector<std::string> words;
   } cases[] = {
       // French: base forms with a sign of common use, a feminine noun with
-      // signs of its own (COUSINE; PAONNE has only its masculine's), a number, an everyday word without a sign
-      // (CIMENT, listed to be accepted), nouns of their own beside a feminine
-      // adjective or a participle (DROITE, ENTREE, listed as kept), a word the
-      // large dictionaries alone attest (ESSIEU); no plural (MAISONS),
-      // participle (DECIDE), feminine adjective (GRANDE), word that is also a
-      // verb form (REMONTE), word of a fixed phrase (PRIORI), word left out
-      // (CENTER), specialist's word the large dictionaries alone attest
-      // (STIBINE), blocked word (PUTAIN), name (LONDRES, whose common noun
-      // londrès has too little evidence) or word without evidence. A word of
-      // the letter the small dictionaries list too fully needs the frequent
-      // words (ABEILLE, not ACERBE), and so does a word of a people, a region
-      // or a language (CHINOIS, not MORAVE or QUECHUA); a feminine pronoun
-      // never (AUCUNE).
+      // signs of its own (COUSINE; PAONNE has only its masculine's), a
+      // number, an everyday word without a sign (CIMENT, listed to be
+      // accepted), nouns of their own beside a feminine adjective or a
+      // participle (DROITE, ENTREE, listed as kept), a word the large
+      // dictionaries alone attest (ESSIEU); no plural (MAISONS), participle
+      // (DECIDE), feminine adjective (GRANDE), word that is also a verb form
+      // (REMONTE), word of a fixed phrase (PRIORI), word left out (CENTER),
+      // specialist's word that is no frequent word, even in both small
+      // dictionaries (STIBINE), blocked word (PUTAIN), name (LONDRES, whose
+      // common noun londrès has too little evidence) or word without
+      // evidence. A word of the letter the small dictionaries list too fully
+      // needs the frequent words (ABEILLE, not ACERBE), and so does a word of
+      // a people, a region or a language (CHINOIS, not MORAVE or QUECHUA); a
+      // feminine pronoun never (AUCUNE).
       {"tavik98.da6", 6, {"CIMENT", "DROITE", "ENTREE", "ESSIEU", "MAISON", "MANGER", "QUATRE"}},
       {"tavik98.da7", 7, {"ABEILLE", "CHATEAU", "CHINOIS", "COUSINE", "OEILLET"}},
       // English: no plural, irregular past or plural, comparative, -MEN
