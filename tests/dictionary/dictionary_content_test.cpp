@@ -157,10 +157,17 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
         "GRANDE", "CHAUDE", "PRIVEE", "IMPOLIE", "REMONTE", "ACCORDE", "CENTER", "PRIORI",
         "ECHEANT",
         // minerals, an element, a plant, an insect, a reptile
-        "ALBITE", "STIBINE", "RUTILE", "ASTATE", "CALLUNE", "MACHAON", "GAVIAL"},
+        "ALBITE", "STIBINE", "RUTILE", "ASTATE", "CALLUNE", "MACHAON", "GAVIAL", "ONDATRA",
+        // rare words of the letter A, which the small dictionaries list fully
+        "ACCOTER", "ACETATE", "AERONEF", "ALCALI", "AUBADE",
+        // a feminine pronoun, a region's and a language's word, a feminine
+        // noun known only through its masculine
+        "AUCUNE", "MORAVE", "QUECHUA", "PAONNE"},
        {"PLANTE", "COMMUNE", "DROITE", "COUSINE", "EPOUSE", "MOYENNE", "QUATRE", "MAISON",
         // nouns of their own beside a verb form or a feminine adjective
-        "ENTREE", "SORTIE", "THEIERE", "CENTRE", "FOURMI"}},
+        "ENTREE", "SORTIE", "THEIERE", "CENTRE", "FOURMI",
+        // frequent or everyday words of the letter A, of a people, of a woman
+        "ABEILLE", "AGNEAU", "CHINOIS", "BRETON", "BERGERE"}},
   };
   for (const Case& c : cases) {
     const WordList six = Shipped(c.lang, 6);
