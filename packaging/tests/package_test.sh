@@ -11,8 +11,8 @@
 # Usage: package_test.sh OUT SOURCE_DIR APP_ID
 set -euo pipefail
 
-out=$1
-source=$2
+out=$(cd -- "$1" && pwd)
+source=$(cd -- "$2" && pwd)
 id=$3
 test_name=package
 . "$(dirname -- "$0")/test_lib.sh"
