@@ -42,10 +42,11 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
   (cd "$root" && xargs -0 -r sh -c 'for f; do [ -e "$f" ] || [ -L "$f" ] && printf "%s\0" "$f"; done' sh) |
   tar -C "$root" --null --no-recursion -T - -cf - | tar -C "$tree" -xf -
 
-# The upstream tarball: the same bytes for the same files, whoever makes it.
+# The upstream tarball: the same bytes for the same files, whoever makes it
+# and whatever the times and modes of the checkout.
 (cd "$out" && find "$name-$version" -path "$name-$version/debian" -prune -o -print0 |
   LC_ALL=C sort -z |
-  tar --null --no-recursion -T - --mtime="@$SOURCE_DATE_EPOCH" --clamp-mtime \
+  tar --null --no-recursion -T - --mtime="@$SOURCE_DATE_EPOCH" --mode=u+rw,go-w,go+r \
     --owner=0 --group=0 --numeric-owner --format=gnu -cf - |
   xz -9 -T1 >"${name}_${version}.orig.tar.xz")
 

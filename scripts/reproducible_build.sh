@@ -17,7 +17,9 @@ out=$(cd -- "$out" && pwd)
 start=$SECONDS
 
 first="$out/first"
-second="$out/second/one level deeper"
+# (No space in either: dpkg-buildflags maps the build directory out of the
+# compiled files only when its path has none.)
+second="$out/second/one-level-deeper"
 echo "reproducible_build: first build in $first at $(date -u +%T)"
 (umask 022 && TZ=UTC LC_ALL=C.UTF-8 "$root/scripts/package.sh" "$first" >/dev/null)
 echo "reproducible_build: second build in $second at $(date -u +%T)"
