@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run by `cmake --install` (and by CPack): writes the launcher with the paths
-# from the games directory to the game's private programs and to the shipped
-# data files of this installation, and installs it. The caller sets
-# TAVIK_LAUNCH_TEMPLATE, TAVIK_LAUNCH_WORK_DIR and the three install
-# directories TAVIK_GAMESDIR, TAVIK_LIBEXECDIR and TAVIK_DATADIR.
+# Run by `cmake --install` (and so by the Debian package's build): writes
+# the launcher with the paths from the games directory to the game's private
+# programs and to the shipped data files of this installation, and installs
+# it. The caller sets TAVIK_LAUNCH_TEMPLATE, TAVIK_LAUNCH_WORK_DIR and the
+# three install directories TAVIK_GAMESDIR, TAVIK_LIBEXECDIR and
+# TAVIK_DATADIR.
 foreach(kind GAMESDIR LIBEXECDIR DATADIR)
   set(dir "${TAVIK_${kind}}")
   if(NOT IS_ABSOLUTE "${dir}")

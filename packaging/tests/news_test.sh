@@ -3,13 +3,16 @@
 # NEWS.md and what news.sh makes of it: the newest release is the project's
 # version, the Debian changelog reads as one (every release, its version, its
 # date with the right day of the week, lines within 80 columns), the release
-# list escapes XML, and a file out of form is refused with its line.
-# Usage: news_test.sh NEWS_SH NEWS_MD PROJECT_VERSION
+# list escapes XML, and a file out of form is refused with its line; and
+# debian/changelog is the one NEWS.md makes, as debian_changelog.sh keeps it.
+# Usage: news_test.sh NEWS_SH NEWS_MD PROJECT_VERSION SOURCE_DIR
 set -eu
 
 news_sh=$1
 news=$2
 version=$3
+source_dir=$4
+changelog_sh="$(dirname -- "$news_sh")/debian_changelog.sh"
 maintainer="Tavik 98 developers <tavik98@tavik98.invalid>"
 test_name=news
 . "$(dirname -- "$0")/test_lib.sh"
@@ -93,5 +96,26 @@ refuses "same-release-twice" 4 '## 3.0 (2026-12-13)
 ## 3.0 (2026-12-13)
 - An item.'
 refuses "no-release" "" '# News only'
+
+# debian/changelog: the repository's is up to date; in a copy, a release
+# added to NEWS.md makes it out of date until debian_changelog.sh writes it
+# again, keeping the package's revision and the maintainer of debian/control.
+sh "$changelog_sh" "$source_dir" --check || fault "debian/changelog is not made from NEWS.md"
+tree="$work/tree"
+mkdir -p "$tree/debian"
+cp "$work/two.md" "$tree/NEWS.md"
+other="Another packager <other@tavik98.invalid>"
+sed "s/^Maintainer: .*/Maintainer: $other/" "$source_dir/debian/control" >"$tree/debian/control"
+printf '%s\n' 'tavik98 (3.0-2) unstable; urgency=medium' '' '  * First release.' '' \
+  " -- $maintainer  Sun, 13 Dec 2026 12:00:00 +0000" >"$tree/debian/changelog"
+if sh "$changelog_sh" "$tree" --check >/dev/null 2>&1; then
+  fault "a changelog without the newest release of NEWS.md passes the check"
+fi
+sh "$changelog_sh" "$tree" || fault "debian_changelog.sh failed"
+sh "$changelog_sh" "$tree" --check >/dev/null || fault "the changelog just written fails the check"
+[ "$(dpkg-parsechangelog -l "$tree/debian/changelog" --all --format rfc822 | sed -n 's/^Version: //p' |
+  tr '\n' ' ')" = "3.1-2 3.0-2 " ] || fault "the written changelog's versions are not 3.1-2 then 3.0-2"
+[ "$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Maintainer)" = "$other" ] ||
+  fault "the written changelog is not signed by the maintainer of debian/control"
 
 finish "changelog and release list made from NEWS.md"

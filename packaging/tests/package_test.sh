@@ -1,39 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package as a packager checks it: made by CPack from the build,
-# then lintian (no error, no warning; the information tags are printed),
-# the files and their places, the manual pages, the copyright file and the
-# changelogs, the hardening of the game, the game's one id, and the menu
-# entry and software-centre description validated where they are installed.
-# Usage: package_test.sh BUILD_DIR SOURCE_DIR APP_ID
+# The Debian packages as a packager checks them, once scripts/package.sh has
+# built them into OUT with dpkg-buildpackage: lintian over the source and
+# the binary packages (no error, no warning; the information tags are
+# printed), the files and their places, the manual pages, the copyright file
+# and the changelogs, no trace of the build (its directory, its user, its
+# date) in the package, the hardening of the game, the game's one id, and the
+# menu entry and software-centre description validated where they are
+# installed.
+# Usage: package_test.sh OUT SOURCE_DIR APP_ID
 set -euo pipefail
 
-build=$1
-source=$2
+out=$(cd -- "$1" && pwd)
+source=$(cd -- "$2" && pwd)
 id=$3
 test_name=package
 . "$(dirname -- "$0")/test_lib.sh"
 
-version=$(sed -n 's/^CPACK_PACKAGE_VERSION:*[A-Z]*=//p; s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
-  "$build/CPackConfig.cmake" | head -n 1)
-revision=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_RELEASE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-[ -n "$version" ] && [ -n "$revision" ] || { echo "package: no version in $build/CPackConfig.cmake"; exit 1; }
-
-# The package, made into a directory of the test's own.
-if ! (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" \
-  -D CPACK_OUTPUT_FILE_PREFIX="$work/out" >"$work/cpack.log" 2>&1); then
-  cat "$work/cpack.log"
-  echo "package: cpack failed"
-  exit 1
-fi
-deb=$(find "$work/out" -name "tavik98_${version}-${revision}_*.deb")
-[ -f "$deb" ] || { cat "$work/cpack.log"; echo "package: no tavik98_${version}-${revision}_*.deb made"; exit 1; }
+full_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+version=${full_version%-*}
+epoch=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
+deb=$(find "$out" -maxdepth 1 -name "tavik98_${full_version}_*.deb")
+changes=$(find "$out" -maxdepth 1 -name "tavik98_${full_version}_*.changes")
+[ -f "$deb" ] && [ -f "$changes" ] || { echo "package: no tavik98_${full_version}_*.deb and .changes in $out"; exit 1; }
 echo "package: $(basename "$deb")"
+grep -q '\.dsc$' "$changes" || fault "$(basename "$changes") holds no source package"
 
-# lintian, every tag shown, the overridden ones too (marked O:); an error or
-# a warning that is not overridden fails.
+# lintian over the source package and every binary package of the build,
+# every tag shown, the overridden ones too (marked O:); an error or a warning
+# that is not overridden fails.
 if ! lintian --allow-root --pedantic --display-info --display-experimental --show-overrides \
-  --fail-on none --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1; then
+  --fail-on none --tag-display-limit 0 "$changes" >"$work/lintian" 2>&1; then
   fault "lintian did not run through"
 fi
 if grep -q '^[EW]: ' "$work/lintian"; then
@@ -47,7 +44,7 @@ grep -q 'unused-override\|mismatched-override' "$work/lintian" && fault "a linti
 # The control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tavik98 ] || fault "the package is named $(field Package)"
-[ "$(field Version)" = "$version-$revision" ] || fault "the version is $(field Version)"
+[ "$(field Version)" = "$full_version" ] || fault "the version is $(field Version)"
 [ "$(field Section)" = games ] || fault "the section is $(field Section)"
 [ -z "$(field Homepage)" ] || fault "a home page is named: $(field Homepage)"
 
@@ -111,18 +108,39 @@ for page in tavik98 tavik98-launch; do
 done
 
 # Copyright: the repository's machine-readable file, uncompressed.
-cmp -s "$root/usr/share/doc/tavik98/copyright" "$source/packaging/copyright" ||
-  fault "the installed copyright file is not packaging/copyright"
+cmp -s "$root/usr/share/doc/tavik98/copyright" "$source/debian/copyright" ||
+  fault "the installed copyright file is not debian/copyright"
 
 # Changelogs: the Debian one of this version, the upstream one NEWS.md.
 zcat "$root/usr/share/doc/tavik98/changelog.Debian.gz" >"$work/changelog" ||
   fault "changelog.Debian.gz is not a gzip file"
-[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version-$revision" ] ||
-  fault "the changelog's newest entry is not $version-$revision"
+cmp -s "$work/changelog" "$source/debian/changelog" || fault "changelog.Debian.gz is not debian/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)" = "$(field Maintainer)" ] ||
   fault "the changelog is not signed by the package's maintainer"
 zcat "$root/usr/share/doc/tavik98/changelog.gz" | cmp -s - "$source/NEWS.md" ||
   fault "changelog.gz is not NEWS.md"
+
+# No trace of the build: every file's time is the changelog's (or older), and
+# no file, the control files included, names the directory the package was
+# built in, the source directory, the building user or today's date (unless
+# today is the changelog's date).
+dpkg-deb -e "$deb" "$work/control-files"
+dpkg-deb --fsys-tarfile "$deb" | tar -t -v --full-time --utc >"$work/times"
+late=$(awk -v limit="$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" '$4 " " $5 > limit' "$work/times")
+[ -z "$late" ] || fault "files dated after the changelog's entry ($(date -u -d "@$epoch")): $late"
+traces=("$out/tavik98-" "$source")
+user=$(id -un)
+[ "$user" = root ] || traces+=("$user")
+if [ "$(date -u +%F)" != "$(date -u -d "@$epoch" +%F)" ]; then
+  for format in %F '%b %e %Y' '%d %b %Y' %Y%m%d; do
+    traces+=("$(date -u "+$format")" "$(date "+$format")")
+  done
+fi
+for trace in "${traces[@]}"; do
+  if grep -rlaF -- "$trace" "$root" "$work/control-files" >"$work/found"; then
+    fault "\"$trace\" is found in: $(sed "s|^$work/||" "$work/found" | tr '\n' ' ')"
+  fi
+done
 
 # No placeholder host anywhere.
 dpkg-deb -I "$deb" >"$work/control"
