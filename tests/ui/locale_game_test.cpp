@@ -130,9 +130,9 @@ class LocaleGameTest : public QObject, protected GameProcessHarness {
     Settle(entry);
     Type("lea");  // Enter closes the window: no answer to wait for
     const std::string path = dir_->StdFile(QStringLiteral("tavik98.SC7"));
-    QTRY_VERIFY_WITH_TIMEOUT(tavik::LoadScoreTable(path) &&
-                                 tavik::LoadScoreTable(path)->rows[0].name == "LEA",
-                             kWindowLimitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        tavik::LoadScoreTable(path) && tavik::LoadScoreTable(path)->rows[0].name == "LEA",
+        kWindowLimitMs);
     const auto table = tavik::LoadScoreTable(path);
     QCOMPARE(QString::fromStdString(table->rows[0].score), QStringLiteral("71"));
     QCOMPARE(QString::fromStdString(table->rows[1].score), QStringLiteral("0"));

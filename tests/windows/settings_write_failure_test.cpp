@@ -27,7 +27,9 @@ struct Path {
   std::function<bool(const GameSettings&)> changed;  // in memory, afterwards
 };
 
-void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
+void PrintTo(const Path& path, std::ostream* out) {
+  *out << path.name;
+}
 
 const Path kPaths[] = {
     {"word check indicator", [](Game& g) { g.OnRegClick(1); },
