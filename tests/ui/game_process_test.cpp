@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game_process_util.h"
+#include "text/folder_lock.h"
 #include "x_client.h"
 #include "zizadi95_fixture.h"
 
@@ -60,6 +61,8 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
   std::map<QString, QByteArray> Files() const {
     std::map<QString, QByteArray> files;
     for (const QString& name : QDir(dir_->Path()).entryList(QDir::Files | QDir::Hidden)) {
+      // The folder's lock file stays, empty, and locks nothing once the game has ended.
+      if (name == QLatin1String(tavik::kFolderLockName.data())) continue;
       files[name] = dir_->Read(name);
     }
     return files;
