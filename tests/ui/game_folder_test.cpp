@@ -28,7 +28,6 @@ namespace {
 
 const std::string kMainTitle = "Tavik 98 -  3.0 -";
 constexpr uint32_t kF9 = 0xffc6;
-constexpr int kWindowLimitMs = 30000;
 
 }  // namespace
 
@@ -40,24 +39,8 @@ class GameFolderTest : public QObject, protected GameProcessHarness {
 
   // A window of the process other than its main window, once one shows.
   xcb_window_t WaitForBox(const QProcess& game) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kWindowLimitMs && game.state() == QProcess::Running) {
-      for (xcb_window_t window : x_->ShownOf(static_cast<uint32_t>(game.processId()))) {
-        if (x_->Title(window) != kMainTitle) return window;
-      }
-      QTest::qWait(20);
-    }
-    return 0;
-  }
-
-  // Every file of the folder and its bytes.
-  std::map<QString, QByteArray> Files() const {
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(dir_->Path()).entryList(QDir::Files | QDir::Hidden)) {
-      files[name] = dir_->Read(name);
-    }
-    return files;
+    return WaitForGameWindowWhere(*x_, game,
+                                  [&](xcb_window_t w) { return x_->Title(w) != kMainTitle; });
   }
 
  private slots:
@@ -78,7 +61,7 @@ class GameFolderTest : public QObject, protected GameProcessHarness {
     const xcb_window_t main = WaitForWindow(kMainTitle);
     QVERIFY2(main != 0, "the first game's window did not show");
     QVERIFY(fs::exists(dir_->StdFile(QStringLiteral(".tavik98.lock"))));
-    const auto files = Files();
+    const auto files = DirFiles();
 
     // The second game shows its message, no main window, and ends once the
     // player has read it; nothing in the folder has changed.
@@ -91,7 +74,7 @@ class GameFolderTest : public QObject, protected GameProcessHarness {
     QVERIFY(second->waitForFinished(20000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), EXIT_FAILURE);
-    QCOMPARE(Files(), files);
+    QCOMPARE(DirFiles(), files);
     QCOMPARE(game_->state(), QProcess::Running);
 
     // The first game killed: its lock goes with it, and the next game plays.

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "game_process_util.h"
-#include "text/folder_lock.h"
 #include "x_client.h"
 #include "zizadi95_fixture.h"
 
@@ -57,16 +56,6 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     }
   }
 
-  // Every file of the directory and its bytes.
-  std::map<QString, QByteArray> Files() const {
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(dir_->Path()).entryList(QDir::Files | QDir::Hidden)) {
-      // The folder's lock file stays, empty, and locks nothing once the game has ended.
-      if (name == QLatin1String(tavik::kFolderLockName.data())) continue;
-      files[name] = dir_->Read(name);
-    }
-    return files;
-  }
 
   // Whether the game process has the SDL library mapped: its sound device
   // has been opened.
@@ -226,7 +215,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
   void endsOnItsSignalOnceASoundHasPlayed() {
     QFETCH(int, signal);
     PrepareDir(true);
-    const std::map<QString, QByteArray> before = Files();
+    const std::map<QString, QByteArray> before = DirFiles();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     StartGame(QString(), environment);
@@ -244,7 +233,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
         qPrintable(QStringLiteral("still running %1 ms after the signal").arg(clock.elapsed())));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     // Every data file as it was, and no other file left behind.
-    const std::map<QString, QByteArray> after = Files();
+    const std::map<QString, QByteArray> after = DirFiles();
     QCOMPARE(after.size(), before.size());
     for (const auto& [name, bytes] : before) {
       QVERIFY2(after.count(name) == 1 && after.at(name) == bytes, qPrintable(name));

@@ -51,19 +51,6 @@ class LocaleGameTest : public QObject, protected GameProcessHarness {
              "the game did not take the keys");
   }
 
-  // A window of the game other than the main window, once one shows.
-  xcb_window_t WaitForOtherWindow() {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kWindowLimitMs && game_->state() == QProcess::Running) {
-      for (xcb_window_t window : x_->ShownOf(static_cast<uint32_t>(game_->processId()))) {
-        if (x_->Title(window) != kMainTitle) return window;
-      }
-      QTest::qWait(20);
-    }
-    return 0;
-  }
-
  private slots:
   void initTestCase() {
     QVERIFY(Connect());
@@ -124,7 +111,8 @@ class LocaleGameTest : public QObject, protected GameProcessHarness {
       }
     }
     // The third miss ends the game: the name of the new best score.
-    const xcb_window_t entry = WaitForOtherWindow();
+    const xcb_window_t entry = WaitForGameWindowWhere(
+        *x_, *game_, [&](xcb_window_t w) { return x_->Title(w) != kMainTitle; });
     QVERIFY2(entry != 0, "the name entry did not show");
     x_->Focus(entry);
     Settle(entry);
