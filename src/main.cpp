@@ -15,6 +15,9 @@
 #include <cstdlib>
 
 #include "ui/qt_host.h"
+#include "text/folder_lock.h"
+#include "text/text_table.h"
+#include "ui/message_box.h"
 #include "ui/zizadi95.h"
 
 namespace {
@@ -94,6 +97,16 @@ int main(int argc, char* argv[]) {
   // One generator for the whole game, seeded from the clock.
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   const auto seed = static_cast<uint32_t>(now ^ (now >> 32));
+
+  // One game per folder: a second game started where one runs says so (in
+  // both languages, none being chosen yet) and ends before it reads or
+  // writes anything.
+  if (tavik::LockGameFolder(".") == tavik::FolderLock::kTaken) {
+    tavik::ShowMessage(nullptr,
+                       QString::fromStdString(tavik::JoinLines(tavik::Text(800), tavik::Text(801))),
+                       tavik::MessageStyle::Stop, QStringLiteral("Tavik 98"));
+    return EXIT_FAILURE;
+  }
 
   tavik::Zizadi95 window(seed);
   window.Load();

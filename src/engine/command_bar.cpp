@@ -119,7 +119,15 @@ void Game::OnRegClick(int index) {
     model_.Reg[3] = index == 2;
     settings_.ActivationSons = index == 2 ? 0 : 1;
   }
-  SaveSettings(model_.Repertoire, settings_);
+  StoreSettings();
+}
+
+bool Game::StoreSettings(CheckBoxFields check_boxes) {
+  if (SaveSettings(model_.Repertoire, settings_, check_boxes)) return true;
+  // A full disk or a read-only folder: the next start would bring the old
+  // settings back, so the player is told as for every other write.
+  host_.ShowMessage(JoinLines(Local(124), Local(118)), "", kStyleStop);
+  return false;
 }
 
 }  // namespace tavik

@@ -145,6 +145,10 @@ class Game {
   void FlashKey(int code);
   void OnMontreTick();
 
+  // Writes the settings file; a failed write is told with the write-failure
+  // message, and the game goes on with the settings in memory. False then.
+  bool StoreSettings(CheckBoxFields check_boxes = CheckBoxFields::kQuoted);
+
   // Sounds, saved games and the score entry.
   void PlayEventSound(int event);
   void SaveGame();

@@ -20,6 +20,22 @@ std::array<std::string*, kColumns> Fields(ScoreEntry& entry) {
   return {&entry.name, &entry.score, &entry.words, &entry.bonuses, &entry.date};
 }
 
+// A file passed twice through a CR LF conversion ends its lines in CR CR LF,
+// or LF CR: any run of line-end characters (blank lines too) is one line end.
+std::string OneLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      out += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n')) ++i;
+    out += kLineEnd;
+  }
+  return out;
+}
+
 }  // namespace
 
 double ScoreValue(const ScoreEntry& entry) {
@@ -35,18 +51,24 @@ ScoreTable ClearedScoreTable() {
 std::optional<ScoreTable> LoadScoreTable(const std::string& path) {
   const std::optional<std::string> bytes = ReadFileBytes(path, kMaxSmallFileBytes);
   if (!bytes) return std::nullopt;
-  const std::string text = Cp1252ToUtf8(*bytes);
+  const std::string text = OneLineEnds(Cp1252ToUtf8(*bytes));
 
-  // The rows are taken as they stand: neither sorted nor checked. Line ends
-  // count as separators, so the way the fields wrap does not matter, and
-  // whatever follows the fiftieth field is left unread.
+  // The rows are taken as they stand: neither sorted nor checked, and
+  // whatever follows the fiftieth field is left unread. Line ends count as
+  // separators, so rows may share a line (all fifty fields on one line), but
+  // a line never ends inside a row: a line of four or six fields would shift
+  // every later row (names in the score column), and the next score entry
+  // would write the scrambled table back for good. Such a file is refused as
+  // an unreadable one.
   FieldReader reader(text);
   ScoreTable table;
   for (ScoreEntry& row : table.rows) {
+    int column = 0;
     for (std::string* field : Fields(row)) {
       std::optional<std::string> value = reader.Next();
       if (!value) return std::nullopt;
       *field = std::move(*value);
+      if (++column < kColumns && reader.LineEnded()) return std::nullopt;
     }
   }
   return table;

@@ -37,6 +37,7 @@ std::optional<std::string> FieldReader::Next() {
 }
 
 void FieldReader::SkipSeparator() {
+  line_ended_ = pos_ >= text_.size() || IsLineEnd(text_[pos_]);
   if (pos_ >= text_.size()) return;
   if (text_[pos_] == ',') {
     ++pos_;

@@ -23,11 +23,16 @@ class FieldReader {
 
   bool AtEnd() const { return pos_ >= text_.size(); }
 
+  // Whether the field last read ended its line: a line end or the end of the
+  // text followed it, rather than a comma.
+  bool LineEnded() const { return line_ended_; }
+
  private:
   void SkipSeparator();
 
   std::string_view text_;
   size_t pos_ = 0;
+  bool line_ended_ = false;
 };
 
 // A text field as written: between double quotes, nothing escaped.

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace tavik {
@@ -35,6 +38,11 @@ ssize_t WriteCall(int fd, const void* data, size_t size) {
 int FsyncCall(int fd) {
   const WriteSystemCalls& calls = SystemCalls();
   return calls.fsync ? calls.fsync(fd) : ::fsync(fd);
+}
+
+int CloseCall(int fd) {
+  const WriteSystemCalls& calls = SystemCalls();
+  return calls.close ? calls.close(fd) : ::close(fd);
 }
 
 constexpr size_t kDefaultChunk = 64 * 1024;
@@ -81,11 +89,51 @@ bool IsAlnum(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// The program a process runs, as /proc shows it ("" when it cannot be read:
+// the process has ended, is a zombie or belongs to another user, and `error`
+// then holds the reason). A program
+// replaced on disk while it runs reads "<path> (deleted)": the path counts.
+std::string ProgramOf(const std::string& process, int& error) {
+  std::string target(4096, '\0');
+  const ssize_t n = ::readlink(("/proc/" + process + "/exe").c_str(), target.data(), target.size());
+  error = n < 0 ? errno : 0;
+  if (n <= 0 || static_cast<size_t>(n) >= target.size()) return "";
+  target.resize(static_cast<size_t>(n));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (target.size() > kDeleted.size() &&
+      std::string_view(target).substr(target.size() - kDeleted.size()) == kDeleted) {
+    target.resize(target.size() - kDeleted.size());
+  }
+  return target;
+}
+
+// Whether the process whose id a temporary's name holds may still be writing
+// it: another process that is alive and runs this same program. A live
+// process whose program cannot be read (another user's) is given the benefit
+// of the doubt.
+bool WriterMayRun(std::string_view entry, std::string_view name) {
+  // "." name "." id "." XXXXXX ".tmp"
+  std::string_view id = entry.substr(1 + name.size() + 1);
+  id = id.substr(0, id.find('.'));
+  long long pid = 0;
+  for (const char c : id) pid = pid * 10 + (c - '0');
+  if (pid <= 0 || pid > INT32_MAX || pid == ::getpid()) return false;
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+  int error = 0;
+  const std::string theirs = ProgramOf(std::to_string(pid), error);
+  if (!theirs.empty()) return theirs == ProgramOf("self", error);
+  // Its program unreadable: ended meanwhile or a zombie (its write is over),
+  // or another user's process, which may be a game.
+  return error == EACCES;
+}
+
 // A write cut short by the end of its process (a kill, a power cut) leaves
 // its temporary file behind; the next process that writes the same file
 // removes it. Only regular files of the exact temporary name made before this
-// process started are taken: a temporary of another game saving the same
-// file right now is newer, and the player's own files never have such names.
+// process started, whose writer no longer runs, are taken: a temporary of
+// another game saving the same file right now is newer or names a running
+// game (a slow save begun before this process started), and the player's
+// own files never have such names.
 void RemoveLeftoverTemporaries(const std::string& path) {
   (void)kStartNoted;
   const std::string name = NameOf(path);
@@ -97,7 +145,7 @@ void RemoveLeftoverTemporaries(const std::string& path) {
     const std::string leftover = dir_path + "/" + entry->d_name;
     struct stat st {};
     if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        Before(st.st_mtim, ProcessStart())) {
+        Before(st.st_mtim, ProcessStart()) && !WriterMayRun(entry->d_name, name)) {
       ::unlink(leftover.c_str());
     }
   }
@@ -227,7 +275,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (fd < 0) return false;
 
   bool ok = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && FsyncCall(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  // A filesystem may report a failed write only here (NFS, a full quota):
+  // the temporary is then not whole and never takes the file's place.
+  ok = (CloseCall(fd) == 0) && ok;
   if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(tmp.c_str());

@@ -72,10 +72,12 @@ void SetWriteChunkSizeForTesting(size_t bytes);
 // Test seam over the system calls of a write that reach the disk: an empty
 // member stands for the system's own call. A test counts the calls through
 // it, or makes write() take fewer bytes than it was given, as a disk that
-// fills up in the middle of a chunk does.
+// fills up in the middle of a chunk does, or fails the close of the
+// temporary, where some filesystems report a write error.
 struct WriteSystemCalls {
   std::function<ssize_t(int fd, const void* data, size_t size)> write;
   std::function<int(int fd)> fsync;
+  std::function<int(int fd)> close;
 };
 void SetWriteSystemCallsForTesting(WriteSystemCalls calls);
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace tavik {
 namespace {
@@ -64,13 +64,63 @@ int ScanNumber(std::string_view text, size_t& pos, char separator, bool skip_bla
   return digits;
 }
 
+// The value of a text ScanNumber normalised ("-12.5e3", "+.5", "7."), read
+// the same way whatever the C library's numeric locale is: the game runs
+// under the player's locale, where strtod would stop at the '.' of a French
+// or German system. Out of range: an infinity when too large, a zero when too
+// small, signed as the text.
+double NormalValue(const std::string& normal) {
+  std::string_view text = normal;
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // The place of the first significant digit against the decimal point,
+    // moved by the exponent, tells a huge value from a tiny one.
+    long long magnitude = 0;
+    bool seen_point = false;
+    bool seen_significant = false;
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+      if (text[i] == '.') {
+        seen_point = true;
+      } else if (!seen_significant) {
+        if (text[i] != '0') {
+          seen_significant = true;
+          if (!seen_point) ++magnitude;
+        } else if (seen_point) {
+          --magnitude;
+        }
+      } else if (!seen_point) {
+        ++magnitude;
+      }
+    }
+    long long exponent = 0;
+    bool exponent_negative = false;
+    if (i < text.size()) {
+      ++i;
+      if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
+      for (; i < text.size() && exponent < 1'000'000'000; ++i) exponent = exponent * 10 + (text[i] - '0');
+    }
+    magnitude += exponent_negative ? -exponent : exponent;
+    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (error != std::errc()) {
+    value = 0.0;
+  }
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
   size_t pos = 0;
   std::string normal;
   if (ScanNumber(text, pos, '.', true, normal) == 0) return 0.0;
-  return std::strtod(normal.c_str(), nullptr);
+  return NormalValue(normal);
 }
 
 std::optional<double> ParseNumber(std::string_view text, char decimal_separator) {
@@ -80,7 +130,7 @@ std::optional<double> ParseNumber(std::string_view text, char decimal_separator)
   if (ScanNumber(text, pos, decimal_separator, false, normal) == 0) return std::nullopt;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   if (pos != text.size()) return std::nullopt;
-  const double value = std::strtod(normal.c_str(), nullptr);
+  const double value = NormalValue(normal);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -121,10 +171,13 @@ std::string FormatTwoDecimals(double value, char decimal_separator) {
   const double hundredths = std::round(value * 100.0 + (value >= 0 ? 1e-9 : -1e-9));
   const bool negative = hundredths < 0;
   const long long h = static_cast<long long>(std::fabs(hundredths));
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%s%lld%c%02lld", negative ? "-" : "", h / 100,
-                decimal_separator, h % 100);
-  return buf;
+  const long long cents = h % 100;
+  std::string text = negative ? "-" : "";
+  text += std::to_string(h / 100);
+  text += decimal_separator;
+  text += static_cast<char>('0' + cents / 10);
+  text += static_cast<char>('0' + cents % 10);
+  return text;
 }
 
 }  // namespace tavik

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The numeric conversions of texts held by the labels and files.
+// The numeric conversions of texts held by the labels and files. None of them
+// follows the C library's locale: the separator is the one passed, so a game
+// run under a French or German locale reads and writes the same numbers.
 #pragma once
 
 #include <cstdint>

@@ -218,6 +218,9 @@ constexpr Entry kTable[] = {
     {637, "Taking black marker"},
     {638, "Pas de son"},
     {639, "No sound"},
+    // Texts of what the game adds to its design.
+    {800, "Tavik 98 est déjà ouvert dans ce dossier."},
+    {801, "Tavik 98 is already running in this folder."},
 };
 
 constexpr bool IsSorted() {

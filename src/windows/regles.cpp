@@ -169,8 +169,7 @@ void ReglesDialog::ClickOK() {
   m.Reg[1] = IsZero(game_, s.MotExistant);
   m.VisuPoids.caption = "X " + s.Poidscore;
   game_.ApplyKeyboardLayout();
-  // A failed write is left to the platform: the dialog reports nothing.
-  SaveSettings(m.Repertoire, s, CheckBoxFields::kBare);
+  game_.StoreSettings(CheckBoxFields::kBare);
 }
 
 }  // namespace tavik

@@ -108,7 +108,7 @@ void SoundSettings::OnActivationWavClick(bool ticked) {
 bool SoundSettings::OnOkClick() {
   SoundPlayer& player = game_.host().Player();
   if (player.Mode() != SoundPlayer::kModeNotOpen) player.Command("Close");
-  return SaveSettings(game_.model().Repertoire, game_.settings());
+  return game_.StoreSettings();
 }
 
 void SoundSettings::SetSelectedEventFile(const std::string& path) {

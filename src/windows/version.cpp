@@ -15,8 +15,9 @@ bool ChooseLanguage(Game& game, int choice) {
   }
   if (choice != 0 && choice != 1) return false;
   game.settings().Langage = choice == 0 ? "0" : "1";
-  // A failed write is left to the platform, as for every settings write.
-  SaveSettings(game.model().Repertoire, game.settings());
+  // A failed write is told; the game goes on in the chosen language, and
+  // the next start asks again.
+  game.StoreSettings();
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The score coefficient, the word points and the rank indicator.
 #include <gtest/gtest.h>
 
+#include "locale_util.h"
 #include "scripted_host.h"
 
 namespace tavik::test {
@@ -9,7 +10,13 @@ namespace {
 
 using EngineScoringTest = EngineTest;
 
-TEST_F(EngineScoringTest, CoefficientFollowsTheDifficultySettings) {
+// The coefficient and the word points under the C library's locale as the
+// game sets it from the player's: a French or German one must not change them.
+using ScoringUnderLocale = UnderLocale<EngineTest>;
+INSTANTIATE_TEST_SUITE_P(Locales, ScoringUnderLocale, ::testing::ValuesIn(kGameLocales),
+                         LocaleTestName);
+
+TEST_P(ScoringUnderLocale, CoefficientFollowsTheDifficultySettings) {
   struct Case {
     const char* option_val;
     const char* aleatoire;
@@ -56,7 +63,7 @@ TEST_F(EngineScoringTest, CoefficientUsesTheLocaleSeparator) {
   EXPECT_EQ(m().VisuPoids.caption, "X 1.75");
 }
 
-TEST_F(EngineScoringTest, WordPointsFollowTheTwoDecimalTextAndAreFloored) {
+TEST_P(ScoringUnderLocale, WordPointsFollowTheTwoDecimalTextAndAreFloored) {
   struct Case {
     const char* poidscore;
     int row;
@@ -70,6 +77,8 @@ TEST_F(EngineScoringTest, WordPointsFollowTheTwoDecimalTextAndAreFloored) {
       {"0,50", 5, "3", "28"},     //
       {"24,00", 0, "0", "2400"},  //
       {"4,29", 2, "10", "353"},   // 343.2 rounded down, plus 10
+      {"1,50", 0, "21", "171"},   //
+      {"1,15", 0, "21", "136"},   //
   };
   Load();
   for (const Case& c : cases) {
@@ -90,6 +99,18 @@ TEST_F(EngineScoringTest, WordFoundOnTheSecondRowAddsBothRowsLetterPoints) {
   EXPECT_EQ(m().Score.caption, "3");
   Submit("BALLONS");
   EXPECT_EQ(m().Score.caption, std::to_string(3 + 21 + 112));
+}
+
+TEST_P(ScoringUnderLocale, SevenLettersFoundAtOnceWithTheEasiestSettings) {
+  initial.OptionVal = "2";
+  initial.Aleatoire = "0";
+  initial.MotExistant = "0";
+  initial.IntervalTemps = "60";  // X 0,50
+  Load();
+  EXPECT_EQ(m().VisuPoids.caption, "X 0,50");
+  NewGameWith("BALLONS");
+  Submit("BALLONS");
+  EXPECT_EQ(m().Score.caption, "71");  // 21 letter points and 100 x 0,50
 }
 
 TEST_F(EngineScoringTest, RankIndicatorLightsAsFarAsTheScoreWouldRank) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Score files as a player may leave them: the table is read when the file
-// holds 50 fields and refused otherwise, and writing it back keeps it.
+// holds 50 fields, no line ending inside a row, and refused otherwise, and
+// writing it back keeps it.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -19,11 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteRaw(path, bytes);
 
   const auto table = LoadScoreTable(path);
-  const std::string text = Cp1252ToUtf8(bytes);
+  // Any run of line ends counts as one, and no line may end inside a row.
+  std::string text;
+  for (const char c : Cp1252ToUtf8(bytes)) {
+    const bool line_end = c == '\r' || c == '\n';
+    if (!line_end) {
+      text += c;
+    } else if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) {
+      text += "\r\n";
+    }
+  }
   FieldReader reader(text);
   int fields = 0;
-  while (fields < 50 && reader.Next()) ++fields;
-  FUZZ_CHECK(table.has_value() == (fields == 50));
+  bool row_cut = false;
+  while (fields < 50 && reader.Next()) {
+    ++fields;
+    if (fields % 5 != 0 && reader.LineEnded()) row_cut = true;
+  }
+  FUZZ_CHECK(table.has_value() == (fields == 50 && !row_cut));
   if (!table) return 0;
 
   for (const ScoreEntry& row : table->rows) FUZZ_CHECK(!std::isnan(ScoreValue(row)));

@@ -66,6 +66,16 @@ TEST(SavedGameFile, ReportsHowFarADamagedFileReads) {
   const std::string settings = "\"2\",\"1\",\"30\",\"-1\"";
   std::string lf_only = BallLines(25) + kLastLine;
   for (size_t p; (p = lf_only.find('\r')) != std::string::npos;) lf_only.erase(p, 1);
+  // Line ends doubled by a second CR LF conversion: an empty field where a
+  // ball should be, so the file is refused.
+  std::string cr_cr_lf = BallLines(25) + kLastLine;
+  for (size_t p = 0; (p = cr_cr_lf.find("\r\n", p)) != std::string::npos; p += 3) {
+    cr_cr_lf.insert(p, "\r");
+  }
+  std::string lf_cr = BallLines(25) + kLastLine;
+  for (size_t p = 0; (p = lf_cr.find("\r\n", p)) != std::string::npos; p += 2) {
+    lf_cr.replace(p, 2, "\n\r");
+  }
 
   struct Case {
     const char* what;
@@ -88,6 +98,8 @@ TEST(SavedGameFile, ReportsHowFarADamagedFileReads) {
       {"extra lines after line 26", BallLines(25) + kLastLine + "junk\r\n7,8\r\n",
        SavedGameRead::kComplete},
       {"LF alone", lf_only, SavedGameRead::kComplete},
+      {"CR CR LF", cr_cr_lf, SavedGameRead::kBadBalls},
+      {"LF CR", lf_cr, SavedGameRead::kBadBalls},
       {"no final line end", BallLines(25) + kLastLine.substr(0, kLastLine.size() - 2),
        SavedGameRead::kComplete},
   };

@@ -65,6 +65,19 @@ TEST(ScoreTableFile, ReadsWhatItCanAndRefusesShortFiles) {
   for (size_t p; (p = lf_only.find('\r')) != std::string::npos;) lf_only.erase(p, 1);
   const std::string odd_score = "\"BOB\",\"12abc\",\"1\",\"0\",\"x\"\r\n" + Repeat(kClearedLine, 9);
   const std::string bare_fields = "BOB, 15 ,1,0,\r\n" + Repeat(kClearedLine, 9);
+  // Line ends after a second CR LF conversion, and what still shifts rows.
+  auto line_ends = [](std::string text, std::string_view end) {
+    std::string out;
+    for (size_t p = 0, q; (q = text.find("\r\n", p)) != std::string::npos; p = q + 2) {
+      out += text.substr(p, q - p);
+      out += end;
+    }
+    return out;
+  };
+  const std::string bob = "\"BOB\",\"278\",\"9\",\"1\",\"14/12/2026\"\r\n";
+  const std::string four_fields = "\"BOB\",\"278\",\"9\",\"1\"\r\n" + Repeat(kClearedLine, 10);
+  const std::string six_fields =
+      "\"BOB\",\"278\",\"9\",\"1\",\"14/12/2026\",\"\"\r\n" + Repeat(kClearedLine, 10);
 
   struct Case {
     const char* what;
@@ -87,6 +100,16 @@ TEST(ScoreTableFile, ReadsWhatItCanAndRefusesShortFiles) {
       {"twelve lines", Repeat(kClearedLine, 12), true, "TAVIK 98", "0", 0},
       {"score not a number", odd_score, true, "BOB", "12abc", 12},
       {"bare fields", bare_fields, true, "BOB", "15 ", 15},
+      {"CR CR LF", line_ends(bob + Repeat(kClearedLine, 9), "\r\r\n"), true, "BOB", "278", 278},
+      {"LF CR", line_ends(bob + Repeat(kClearedLine, 9), "\n\r"), true, "BOB", "278", 278},
+      {"CR CR CR LF", line_ends(bob + Repeat(kClearedLine, 9), "\r\r\r\n"), true, "BOB", "278",
+       278},
+      {"blank lines between rows", line_ends(bob + Repeat(kClearedLine, 9), "\r\n\r\n"), true,
+       "BOB", "278", 278},
+      {"a line of four fields", four_fields, false, "", "", 0},
+      {"a line of six fields", six_fields, false, "", "", 0},
+      {"a row cut by a line end", "\"BOB\",\"278\"\r\n\"9\",\"1\",\"\"\r\n" + Repeat(kClearedLine, 9),
+       false, "", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +124,21 @@ TEST(ScoreTableFile, ReadsWhatItCanAndRefusesShortFiles) {
     EXPECT_DOUBLE_EQ(ScoreValue(table->rows[0]), c.first_value);
     EXPECT_EQ(table->rows[9], ClearedScoreTable().rows[9]);
   }
+}
+
+// A table read from doubled line ends is written back with the game's own.
+TEST(ScoreTableFile, DoubledLineEndsAreWrittenBackAsCrLf) {
+  test::TempDir dir;
+  const std::string path = dir.File("tavik98.SC7");
+  std::string doubled = SampleFile();
+  for (size_t p = 0; (p = doubled.find("\r\n", p)) != std::string::npos; p += 3) {
+    doubled.insert(p, "\r");
+  }
+  test::WriteBytes(path, doubled);
+  const std::optional<ScoreTable> table = LoadScoreTable(path);
+  ASSERT_TRUE(table.has_value());
+  ASSERT_TRUE(WriteScoreFile(path, *table));
+  EXPECT_EQ(test::ReadBytes(path), SampleFile());
 }
 
 TEST(ScoreTableFile, WritingDropsExtraRowsAndKeepsOddTexts) {

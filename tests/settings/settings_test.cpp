@@ -2,6 +2,7 @@
 // The settings file tavik98.INI: its two line layouts, reading, the defaults
 // that replace a missing or damaged file, and failed writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -292,6 +293,41 @@ TEST(SettingsFile, UnreadableDefaultsGiveNothingWithoutLooping) {
     const auto loaded = LoadSettings(dir.path(), "/home/\xE6\x97\xA5", ',');
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->FichiersSons[0], "wstart.wav");
+  }
+}
+
+// A missing file is replaced by the defaults, then read back: a write that
+// silently put something else on disk is seen, and the game starts with what
+// the file holds.
+TEST(SettingsFile, TheFreshDefaultFileIsReadBack) {
+  struct Case {
+    const char* name;
+    std::string (*disk)(std::string bytes);  // what reaches the disk
+    std::optional<std::string> interval;     // of the settings loaded
+  };
+  const Case cases[] = {
+      {"written as asked", [](std::string b) { return b; }, "30"},
+      {"another interval on disk",
+       [](std::string b) { return b.replace(b.find("\"30\""), 4, "\"45\""); }, "45"},
+      {"damaged on disk", [](std::string b) { return std::string(b.size(), 'x'); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteSystemCalls calls;
+    calls.write = [&](int fd, const void* data, size_t size) -> ssize_t {
+      const std::string bytes = c.disk(std::string(static_cast<const char*>(data), size));
+      return ::write(fd, bytes.data(), bytes.size());
+    };
+    SetWriteSystemCallsForTesting(calls);
+    const auto loaded = LoadSettings(dir.path(), "/x", ',');
+    SetWriteSystemCallsForTesting({});
+    ASSERT_EQ(loaded.has_value(), c.interval.has_value());
+    if (!loaded) continue;
+    EXPECT_EQ(loaded->IntervalTemps, *c.interval);
+    GameSettings expected = DefaultSettings("/x");
+    expected.IntervalTemps = *c.interval;
+    EXPECT_EQ(*loaded, expected);
   }
 }
 

@@ -6,7 +6,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,6 +84,53 @@ TEST(DataFileReader, AnswersWhateverStandsAtThePathWithoutWaiting) {
   EXPECT_EQ(OpenDescriptors(), descriptors);
   // The FIFO is still a FIFO: nothing was written to the path.
   EXPECT_TRUE(fs::is_fifo(dir.File("fifo")));
+}
+
+// The outcome of a read made by a process without the owner's rights: a
+// child that gives up root's (which read every file) when the test runs as
+// root. -1 when the child could not run.
+int ReadOutcomeWithoutRights(const std::string& path) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(static_cast<int>(ReadDataFile(path, 100).outcome));
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// What is there but cannot be opened is refused as unreadable, never taken
+// for a missing file (which the game would replace by a fresh one): a loop of
+// links, a file its player may not read, a file in a folder he may not enter.
+TEST(DataFileReader, RefusesWhatCannotBeOpenedForAnotherReasonThanItsAbsence) {
+  test::TempDir dir;
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  fs::create_symlink(dir.File("loop-b"), dir.File("loop-a"));
+  fs::create_symlink(dir.File("loop-a"), dir.File("loop-b"));
+  EXPECT_EQ(ReadDataFile(dir.File("loop-a"), 100).outcome, ReadOutcome::kRefused);
+
+  test::WriteBytes(dir.File("private"), "bytes");
+  fs::permissions(dir.File("private"), fs::perms::none);
+  fs::create_directory(dir.File("closed"));
+  test::WriteBytes(dir.File("closed") + "/inside", "bytes");
+  fs::permissions(dir.File("closed"), fs::perms::owner_all);
+  test::WriteBytes(dir.File("open"), "bytes");
+  fs::permissions(dir.File("open"), fs::perms::all);
+  struct Case {
+    std::string path;
+    ReadOutcome outcome;
+  };
+  const Case cases[] = {
+      {dir.File("private"), ReadOutcome::kRefused},
+      {dir.File("closed") + "/inside", ReadOutcome::kRefused},
+      {dir.File("open"), ReadOutcome::kRead},  // the child does read what it may
+      {dir.File("none"), ReadOutcome::kMissing},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadOutcomeWithoutRights(c.path), static_cast<int>(c.outcome)) << c.path;
+  }
 }
 
 // A regular file whose size says nothing of its content (a kernel file
@@ -289,6 +339,83 @@ TEST_F(AtomicWriter, FlushesTheTemporaryThenTheDirectory) {
   EXPECT_EQ(flushes.size(), 1u);
   EXPECT_EQ(test::ReadBytes(path), new_bytes);
   EXPECT_EQ(Entries(), std::vector<std::string>{"tavik98.SA7"});
+}
+
+// Some filesystems report a failed write only when the file is closed: the
+// temporary is then not whole and must not take the file's place.
+TEST_F(AtomicWriter, AFailingCloseOfTheTemporaryFailsTheSave) {
+  const std::string path = dir_.File("tavik98.INI");
+  test::WriteBytes(path, "old");
+  int closes = 0;
+  WriteSystemCalls calls;
+  calls.close = [&](int fd) {
+    ++closes;
+    ::close(fd);
+    errno = EIO;
+    return -1;
+  };
+  SetWriteSystemCallsForTesting(calls);
+  EXPECT_FALSE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(test::ReadBytes(path), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"tavik98.INI"});
+}
+
+// A save that began before this process started may still be running in
+// another game (a slow disk): its temporary, however old, stays while that
+// game runs, and goes at the first save after it has ended. A live process
+// that is no game does not hold its namesake's leftover.
+TEST_F(AtomicWriter, LeavesTheTemporaryOfAnotherRunningGameAlone) {
+  const std::string path = dir_.File("tavik98.SC7");
+  test::WriteBytes(path, "old");
+  auto stale = [&](pid_t pid) {
+    const std::string name = ".tavik98.SC7." + std::to_string(pid) + ".a1B2c3.tmp";
+    test::WriteBytes(dir_.File(name), "being wri");
+    timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, dir_.File(name).c_str(), times, 0), 0);
+    return name;
+  };
+  // Another game: this same program, waiting to be told to end.
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe2(pipe_ends, O_CLOEXEC), 0);  // the other program does not hold it
+  const pid_t game = ::fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    ::close(pipe_ends[1]);
+    char byte;
+    while (::read(pipe_ends[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::_exit(0);
+  }
+  ::close(pipe_ends[0]);
+  // Another program.
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The child has become the other program once /proc says so.
+  for (int i = 0; i < 500; ++i) {
+    std::error_code ec;
+    if (fs::read_symlink("/proc/" + std::to_string(other) + "/exe", ec).filename() == "sleep") break;
+    ::usleep(10000);
+  }
+  const std::string of_game = stale(game);
+  const std::string of_other = stale(other);
+
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_TRUE(fs::exists(dir_.File(of_game)));
+  EXPECT_FALSE(fs::exists(dir_.File(of_other)));
+
+  ::close(pipe_ends[1]);  // the other game ends
+  int status = 0;
+  EXPECT_EQ(::waitpid(game, &status, 0), game);
+  ::kill(other, SIGKILL);
+  EXPECT_EQ(::waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WriteFileAtomically(path, "newer"));
+  EXPECT_FALSE(fs::exists(dir_.File(of_game)));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"tavik98.SC7"});
 }
 
 // A new file gets the usual permissions under the player's umask (the

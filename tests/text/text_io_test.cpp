@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "locale_util.h"
 #include "test_util.h"
 #include "text/codepage.h"
 #include "text/fields.h"
@@ -64,50 +68,110 @@ TEST(CodePage, RefusesWhatTheCodePageCannotHold) {
   EXPECT_FALSE(Utf8ToCp1252("\xFF\xFE").has_value());  // not UTF-8
 }
 
-TEST(Numbers, LeadingNumber) {
+// The conversions read and write the same numbers whatever the C library's
+// locale: the game runs under the player's, where the decimal separator of
+// strtod and printf is a comma.
+using Numbers = test::UnderLocale<>;
+INSTANTIATE_TEST_SUITE_P(Locales, Numbers, ::testing::ValuesIn(test::kGameLocales),
+                         test::LocaleTestName);
+
+TEST_P(Numbers, LeadingNumber) {
   struct Case {
     std::string_view text;
     double value;
   } cases[] = {
-      {"812", 812},  {" 812   ", 812}, {"12abc", 12}, {"abc", 0},    {"", 0},
-      {"-7", -7},    {"3.5", 3.5},     {"3,5", 3},    {"1 2 3", 123}, {"1e3", 1000},
-      {"1e", 1},     {"  -", 0},       {".5", 0.5},
+      {"812", 812},    {" 812   ", 812}, {"12abc", 12}, {"abc", 0},     {"", 0},
+      {"-7", -7},      {"3.5", 3.5},     {"3,5", 3},    {"1 2 3", 123}, {"1e3", 1000},
+      {"1e", 1},       {"  -", 0},       {".5", 0.5},   {"0.50", 0.5},  {"-2.25x", -2.25},
+      {"1.5e-1", 0.15}, {"2d2", 200},    {"+4", 4},     {"1e-400", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+  EXPECT_EQ(LeadingNumber("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(LeadingNumber("-1e400"), -std::numeric_limits<double>::infinity());
 }
 
-TEST(Numbers, ParseNumberNeedsTheWholeText) {
-  EXPECT_EQ(ParseNumber("16744576", ','), 16744576.0);
-  EXPECT_EQ(ParseNumber(" 30 ", ','), 30.0);
-  EXPECT_EQ(ParseNumber("1,25", ','), 1.25);
-  EXPECT_EQ(ParseNumber("1.25", ','), 1.25);
-  EXPECT_EQ(ParseNumber("1.25", '.'), 1.25);
-  EXPECT_FALSE(ParseNumber("", ','));
-  EXPECT_FALSE(ParseNumber("blue", ','));
-  EXPECT_FALSE(ParseNumber("12x", ','));
-  EXPECT_FALSE(ParseNumber("1 2", ','));
+TEST_P(Numbers, ParseNumberNeedsTheWholeText) {
+  struct Case {
+    std::string_view text;
+    char separator;
+    std::optional<double> value;
+  } cases[] = {
+      {"16744576", ',', 16744576.0},
+      {" 30 ", ',', 30.0},
+      {"1,25", ',', 1.25},
+      {"1.25", ',', 1.25},
+      {"1.25", '.', 1.25},
+      {"0,50", ',', 0.5},
+      {"-0,5", ',', -0.5},
+      {"5,", ',', 5.0},
+      {",75", ',', 0.75},
+      {"1,5e2", ',', 150.0},
+      {"1e-400", ',', 0.0},         // too small: zero, as the conversion underflows
+      {"1,25", '.', std::nullopt},  // the comma is no separator here
+      {"", ',', std::nullopt},
+      {",", ',', std::nullopt},
+      {"blue", ',', std::nullopt},
+      {"12x", ',', std::nullopt},
+      {"1 2", ',', std::nullopt},
+      {"1e400", ',', std::nullopt},  // too large for a double
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text, c.separator), c.value) << c.text;
 }
 
-TEST(Numbers, RoundsHalvesToEven) {
+TEST_P(Numbers, ConvertsToIntegersWithHalvesToEvenWithinTheirRange) {
   struct Case {
     double in;
-    int out;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {12.4, 12}, {37.6, 38}};
-  for (const auto& c : cases) EXPECT_EQ(ToInt16(c.in), c.out) << c.in;
-  EXPECT_FALSE(ToInt16(32767.6));
-  EXPECT_EQ(ToInt16(-32768.4), -32768);
-  EXPECT_FALSE(ToInt32(3e9));
+    std::optional<int> out;
+  } cases16[] = {
+      {0.5, 0},        {1.5, 2},       {2.5, 2},         {3.5, 4},           {-2.5, -2},
+      {12.4, 12},      {37.6, 38},     {32767, 32767},   {32767.4, 32767},   {32767.5, std::nullopt},
+      {32768, std::nullopt},           {-32768, -32768}, {-32768.4, -32768}, {-32768.5, -32768},
+      {-32768.6, std::nullopt},        {-32769, std::nullopt},
+  };
+  for (const auto& c : cases16) {
+    const auto got = ToInt16(c.in);
+    EXPECT_EQ(got ? std::optional<int>(*got) : std::nullopt, c.out) << c.in;
+  }
+  struct Case32 {
+    double in;
+    std::optional<int32_t> out;
+  } cases32[] = {
+      {2147483647.0, 2147483647},  {2147483647.5, std::nullopt}, {2147483648.0, std::nullopt},
+      {-2147483648.0, INT32_MIN},  {-2147483649.0, std::nullopt}, {3e9, std::nullopt},
+  };
+  for (const auto& c : cases32) EXPECT_EQ(ToInt32(c.in), c.out) << c.in;
   EXPECT_EQ(TextToInt16("7", ','), 7);
+  EXPECT_EQ(TextToInt16("32767", ','), 32767);
+  EXPECT_EQ(TextToInt16("2,5", ','), 2);
+  EXPECT_FALSE(TextToInt16("32768", ','));
   EXPECT_FALSE(TextToInt16("seven", ','));
+  EXPECT_EQ(TextToInt32("16744576", ','), 16744576);
+  EXPECT_FALSE(TextToInt32("2147483648", ','));
 }
 
-TEST(Numbers, FormatsTwoDecimalsWithTheSeparator) {
-  EXPECT_EQ(FormatTwoDecimals(1.0, ','), "1,00");
-  EXPECT_EQ(FormatTwoDecimals(1.25, ','), "1,25");
-  EXPECT_EQ(FormatTwoDecimals(30.0f / 7.0f, '.'), "4.29");
-  EXPECT_EQ(FormatTwoDecimals(24.0, ','), "24,00");
-  EXPECT_EQ(FormatTwoDecimals(0.5f, ','), "0,50");
-  EXPECT_EQ(FormatTwoDecimals(0.125, '.'), "0.13");
+TEST_P(Numbers, FormatsTwoDecimalsWithTheSeparator) {
+  struct Case {
+    double value;
+    char separator;
+    std::string_view text;
+  } cases[] = {
+      {1.0, ',', "1,00"},
+      {1.25, ',', "1,25"},
+      {30.0f / 7.0f, '.', "4.29"},
+      {24.0, ',', "24,00"},
+      {0.5f, ',', "0,50"},
+      {0.125, '.', "0.13"},  // the half goes away from zero
+      {-0.125, ',', "-0,13"},
+      {0.0, ',', "0,00"},
+      // Decimal halves a double holds a hair below: the text the value prints
+      // with decides, not its binary noise.
+      {1.005, ',', "1,01"},
+      {1.015, '.', "1.02"},
+      {2.675, ',', "2,68"},
+      {0.285, ',', "0,29"},
+      {-1.005, ',', "-1,01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatTwoDecimals(c.value, c.separator), c.text) << c.value;
 }
 
 TEST(Paths, JoinWithOneSeparator) {

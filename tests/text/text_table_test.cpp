@@ -85,7 +85,7 @@ TEST(TextTable, EveryTextHasItsPartnerAndFitsTheCodePage) {
     EXPECT_FALSE(Text(partner).empty()) << id << " has no partner " << partner;
     EXPECT_TRUE(Utf8ToCp1252(text).has_value()) << id << " " << text;
   }
-  EXPECT_EQ(present, 202);  // 101 pairs
+  EXPECT_EQ(present, 204);  // 101 pairs of the design and the second-game message
 }
 
 TEST(TextTable, JoinLinesPutsACarriageReturnBetween) {

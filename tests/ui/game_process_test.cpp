@@ -81,14 +81,6 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     x_->Focus(main);
   }
 
-  // Every file of the directory and its bytes.
-  std::map<QString, QByteArray> Files() const {
-    std::map<QString, QByteArray> files;
-    for (const QString& name : QDir(dir_->Path()).entryList(QDir::Files | QDir::Hidden)) {
-      files[name] = dir_->Read(name);
-    }
-    return files;
-  }
 
   // Whether the game process has the SDL library mapped: its sound device
   // has been opened.
@@ -251,7 +243,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
   void endsOnItsSignalOnceASoundHasPlayed() {
     QFETCH(int, signal);
     PrepareDir(true);
-    const std::map<QString, QByteArray> before = Files();
+    const std::map<QString, QByteArray> before = DirFiles();
     StartOnSilentDevice();
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY_WITH_TIMEOUT(SoundStarted(), 10000);
@@ -265,7 +257,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
         qPrintable(QStringLiteral("still running %1 ms after the signal").arg(clock.elapsed())));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     // Every data file as it was, and no other file left behind.
-    const std::map<QString, QByteArray> after = Files();
+    const std::map<QString, QByteArray> after = DirFiles();
     QCOMPARE(after.size(), before.size());
     for (const auto& [name, bytes] : before) {
       QVERIFY2(after.count(name) == 1 && after.at(name) == bytes, qPrintable(name));
@@ -282,7 +274,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
     QFETCH(int, signal);
     PrepareDir(true);
     QVERIFY(WithLongSound(tavik::kSoundBeginning, true));
-    const std::map<QString, QByteArray> before = Files();
+    const std::map<QString, QByteArray> before = DirFiles();
     StartOnSilentDevice();
     if (QTest::currentTestFailed()) return;
     QElapsedTimer since_device;
@@ -302,7 +294,7 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
                             .arg(ended)));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
-    QCOMPARE(Files(), before);
+    QCOMPARE(DirFiles(), before);
   }
 };
 

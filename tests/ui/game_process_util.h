@@ -5,13 +5,17 @@
 // test of the kind holds.
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "text/folder_lock.h"
 #include "x_client.h"
 #include "zizadi95_fixture.h"
 
@@ -44,6 +48,21 @@ inline xcb_window_t WaitForGameWindow(XClient& x, const QProcess& game, const st
   while (clock.elapsed() < 30000 && game.state() == QProcess::Running) {
     const std::vector<xcb_window_t> shown = x.Shown(title);
     if (shown.size() == 1) return shown.front();
+    QTest::qWait(20);
+  }
+  return 0;
+}
+
+// The first window of the game on the screen that `wanted` accepts, once
+// one is there while the game runs; 0 when none came.
+inline xcb_window_t WaitForGameWindowWhere(XClient& x, const QProcess& game,
+                                           const std::function<bool(xcb_window_t)>& wanted) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 30000 && game.state() == QProcess::Running) {
+    for (xcb_window_t window : x.ShownOf(static_cast<uint32_t>(game.processId()))) {
+      if (wanted(window)) return window;
+    }
     QTest::qWait(20);
   }
   return 0;
@@ -95,6 +114,17 @@ class GameProcessHarness {
   // The one window of the title on the screen; 0 when it never came.
   xcb_window_t WaitForWindow(const std::string& title) {
     return WaitForGameWindow(*x_, *game_, title);
+  }
+
+  // Every file of the game directory and its bytes, but the folder's lock
+  // file, which stays, empty, and locks nothing once the game has ended.
+  std::map<QString, QByteArray> DirFiles() const {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(dir_->Path()).entryList(QDir::Files | QDir::Hidden)) {
+      if (name == QLatin1String(kFolderLockName.data())) continue;
+      files[name] = dir_->Read(name);
+    }
+    return files;
   }
 
   std::unique_ptr<GameDir> dir_;

@@ -209,7 +209,8 @@ TEST_F(SoundSettingsTest, OkReportsAFailedWrite) {
   s.OnActivationWavClick(false);
   m().Repertoire = dir.File("missing");
   EXPECT_FALSE(s.OnOkClick());
-  EXPECT_TRUE(host.messages.empty());
+  ASSERT_EQ(host.messages.size(), 1u);  // the write-failure message
+  EXPECT_EQ(host.messages[0].style, kStyleStop);
 }
 
 TEST_F(SoundSettingsTest, ChooserStartsWithNoFileChosen) {
