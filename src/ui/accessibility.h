@@ -14,8 +14,19 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace tavik::ui {
+
+// A text of the game (UTF-8) as Qt shows it.
+inline QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The name of one control of an array, as the game names it: "Relief(3)".
+inline QString Indexed(std::string_view name, int index) {
+  return QStringLiteral("%1(%2)").arg(Q(name)).arg(index);
+}
 
 struct AccessibleTraits {
   QAccessible::Role role = QAccessible::StaticText;

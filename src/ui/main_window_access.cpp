@@ -13,7 +13,6 @@
 #include "engine/key_tables.h"
 #include "text/text_table.h"
 #include "ui/accessibility.h"
-#include "ui/dialog_access.h"
 #include "ui/panel3d.h"
 #include "windows/spoken.h"
 
@@ -68,10 +67,6 @@ MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispa
     : QObject(&window), window_(window), game_(game), dispatch_(std::move(dispatch)) {
   InstallAccessibility();
   setObjectName(QStringLiteral("MainWindowAccess"));
-  // The dialogs speak the game's language while this window lives.
-  QPointer<MainWindowAccess> self(this);
-  Game* played = &game;
-  DescribeDialogs([self, played] { return !self || played->IsTrue(played->settings().Langage); });
 
   fond_bout_ = Find(window, QStringLiteral("FondBout"));
   for (int i = 0; i < kCommandButtons; ++i) bouton_[i] = Find(window, Indexed("Bouton", i));

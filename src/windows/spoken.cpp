@@ -110,6 +110,12 @@ constexpr Pair kTexts[] = {
     {Say::kDrive, "Lecteur", "Drive"},
     {Say::kFolders, "Dossiers", "Folders"},
     {Say::kSoundFiles, "Fichiers son", "Sound files"},
+    {Say::kAddOrDelete, "Ajouter ou supprimer", "Add or delete"},
+    {Say::kMarkedLettersAndBalls, "Lettres marquées et boules", "Marked letters and balls"},
+    {Say::kGameInMiniature, "Le jeu en miniature", "The game in miniature"},
+    {Say::kLanguageChoice, "Choix de la langue", "Language choice"},
+    {Say::kVerticalScrollBar, "Barre de défilement verticale", "Vertical scroll bar"},
+    {Say::kHorizontalScrollBar, "Barre de défilement horizontale", "Horizontal scroll bar"},
 };
 
 constexpr bool InOrder() {

@@ -103,6 +103,13 @@ enum class Say {
   kDrive,
   kFolders,
   kSoundFiles,
+  // The dialogs' groups and pictures without a caption.
+  kAddOrDelete,
+  kMarkedLettersAndBalls,
+  kGameInMiniature,
+  kLanguageChoice,
+  kVerticalScrollBar,
+  kHorizontalScrollBar,
   kCount  // the number of texts, not a text
 };
 
