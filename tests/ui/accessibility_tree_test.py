@@ -54,6 +54,8 @@ CONTROL_ROLES = {
 }
 # Cells of a table or a list are told apart by their place, not their name.
 PLACED_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
+# The name of the first-start window, said before the game has a language.
+LANGUAGE_WINDOW = "Choix de la langue / Language choice"
 
 KEY_SYMS = {
     "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
@@ -182,6 +184,24 @@ def check_window(window, label):
     return found
 
 
+def check_single_focus(window, label):
+    """At most one control of the window tells it has the focus; the current
+    item of a list or a tree counts with its list, while that has the focus."""
+    found = []
+    walk(window, [], found)
+    focused = [o for o, _ in found if o.getState().contains(pyatspi.STATE_FOCUSED)]
+    controls = []
+    for obj in focused:
+        parent = obj.parent
+        if obj.getRole() in PLACED_ROLES | {pyatspi.ROLE_TREE_ITEM} and \
+                any(parent == other for other in focused):
+            continue
+        controls.append(obj)
+    if len(controls) > 1:
+        fail("%s: %d controls tell they have the focus: %r" %
+             (label, len(controls), [(o.getRoleName(), o.name) for o in controls]))
+
+
 def application(pid, timeout=90):
     end = time.time() + timeout
     while time.time() < end:
@@ -284,6 +304,8 @@ def walk_loading_window(app, choice, button, language):
             if not modal(loading):
                 fail("the loading window is not reported modal")
             found = check_window(loading, "loading window (%s)" % language)
+            if not (loading.name or "").endswith(" 7"):
+                fail("the loading window is not named by what it loads: %r" % loading.name)
             bars = [o for o, _ in found if o.getRole() == pyatspi.ROLE_PROGRESS_BAR]
             if not bars:
                 fail("the loading window shows no progress bar")
@@ -345,6 +367,8 @@ def session(process, language):
     if not modal(choice):
         fail("the language window is not reported modal")
     check_window(choice, "language window")
+    if choice.name != LANGUAGE_WINDOW:
+        fail("the language window is named %r" % choice.name)
     wanted = "Français" if language == "fr" else "English"
     button = find(choice, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == wanted)
     if button is None:
@@ -360,6 +384,7 @@ def session(process, language):
         return
     time.sleep(1.0)
     check_window(main, "main window (%s)" % language)
+    check_keys(main, False)
     # The idle window offers its first command to the keyboard (once the
     # desktop gives it the keyboard: a bare X server gives it to nobody).
     active = main.getState().contains(pyatspi.STATE_ACTIVE)
@@ -387,6 +412,11 @@ def session(process, language):
         if not modal(dialog):
             fail("the %s is not reported modal" % label)
         found = check_window(dialog, "%s (%s)" % (label, language))
+        check_single_focus(dialog, "%s (%s)" % (label, language))
+        if label == "about":
+            pictures = [o for o, _ in found if o.getRole() == pyatspi.ROLE_IMAGE]
+            if len(pictures) != 3:
+                fail("the about box shows %d named pictures, not 3" % len(pictures))
         if label == "scores":
             tables = [o for o, _ in found if o.getRole() == pyatspi.ROLE_TABLE]
             if not tables:
@@ -411,6 +441,7 @@ def session(process, language):
                 else:
                     time.sleep(0.5)
                     check_window(chooser, "file chooser (%s)" % language)
+                    check_single_focus(chooser, "file chooser (%s)" % language)
                     close_dialog(app, chooser, ["Pas de son", "No sound"])
         close_dialog(app, dialog, closers)
         time.sleep(0.3)
@@ -499,6 +530,23 @@ def answer_dialog(app, label, closers):
     return True
 
 
+def check_keys(main, usable):
+    """The on-screen keys tell whether they can be pressed now."""
+    found = []
+    walk(main, [], found)
+    keys = [o for o, _ in found if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+            (o.name or "").startswith(("Touche ", "Key "))]
+    if len(keys) < 26:
+        fail("only %d on-screen keys found" % len(keys))
+    for key in keys:
+        state = key.getState()
+        if state.contains(pyatspi.STATE_ENABLED) != usable or \
+                state.contains(pyatspi.STATE_SENSITIVE) != usable:
+            fail("the key %r does not tell it is %s" % (key.name, "enabled" if usable else
+                                                        "disabled"))
+            return
+
+
 def play(app, main, language, heard):
     """A game heard through the screen reader: an attempt, the word found,
     the game saved and resumed, three words missed, the name of the new
@@ -508,6 +556,7 @@ def play(app, main, language, heard):
         fail("no live region the announcements come from")
         return
     press("F2", 0.5)
+    check_keys(main, True)
     start = len(heard.sentences)
     type_word("atobxyz")
     got = heard.wait_for(lambda s: s.startswith("ATOBXYZ"), start)
