@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_walk.h"
 #include "engine/game.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
@@ -31,6 +32,7 @@
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using namespace tavik::test;
+using tavik::uitest::WalkShownTree;
 
 namespace {
 
@@ -135,36 +137,28 @@ QStringList TreeFaults(QWidget* window, const QString& label) {
   QStringList faults;
   std::set<std::pair<int, QString>> seen;
   int controls = 0;
-  std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* iface,
-                                                             int depth) {
-    if (depth > 30) return;
-    for (int i = 0; i < iface->childCount(); ++i) {
-      QAccessibleInterface* child = iface->child(i);
-      if (child == nullptr || child->state().invisible) continue;
-      const QAccessible::Role role = child->role();
-      if (IsControl(role)) {
-        ++controls;
-        const QString name = child->text(QAccessible::Name).trimmed();
-        const QString what =
-            QStringLiteral("%1: role %2 (%3)")
-                .arg(label)
-                .arg(static_cast<int>(role))
-                .arg(child->object() ? child->object()->objectName() : QStringLiteral("?"));
-        if (name.isEmpty()) {
-          faults << what + QStringLiteral(" has no name");
-        } else if (role != QAccessible::Cell && role != QAccessible::ListItem &&
-                   role != QAccessible::TreeItem) {
-          if (!seen.insert({static_cast<int>(role), name}).second) {
-            faults << what + QStringLiteral(" named like another: ") + name;
-          }
-        }
+  if (QAccessible::queryAccessibleInterface(window) == nullptr) {
+    return {label + QStringLiteral(": no interface")};
+  }
+  WalkShownTree(window, [&](QAccessibleInterface* child, QAccessibleInterface*) {
+    const QAccessible::Role role = child->role();
+    if (!IsControl(role)) return;
+    ++controls;
+    const QString name = child->text(QAccessible::Name).trimmed();
+    const QString what =
+        QStringLiteral("%1: role %2 (%3)")
+            .arg(label)
+            .arg(static_cast<int>(role))
+            .arg(child->object() ? child->object()->objectName() : QStringLiteral("?"));
+    if (name.isEmpty()) {
+      faults << what + QStringLiteral(" has no name");
+    } else if (role != QAccessible::Cell && role != QAccessible::ListItem &&
+               role != QAccessible::TreeItem) {
+      if (!seen.insert({static_cast<int>(role), name}).second) {
+        faults << what + QStringLiteral(" named like another: ") + name;
       }
-      walk(child, depth + 1);
     }
-  };
-  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
-  if (root == nullptr) return {label + QStringLiteral(": no interface")};
-  walk(root, 0);
+  });
   if (controls == 0) faults << label + QStringLiteral(": no control");
   return faults;
 }

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <memory>
 
+#include "accessible_walk.h"
 #include "game_windows_util.h"
 #include "ui/ajoutmot.h"
 #include "ui/apropos.h"
@@ -96,21 +97,11 @@ QString NameOf(const QWidget* widget) {
 // counts only while the list itself has the focus.
 QStringList FocusedInTree(QWidget* window) {
   QStringList focused;
-  std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* iface,
-                                                             int depth) {
-    if (depth > 30) return;
-    for (int i = 0; i < iface->childCount(); ++i) {
-      QAccessibleInterface* child = iface->child(i);
-      if (child == nullptr || child->state().invisible) continue;
-      if (child->state().focused) {
-        QObject* object = child->object();
-        focused << (object != nullptr ? object->objectName()
-                                      : QStringLiteral("item of ") + iface->object()->objectName());
-      }
-      walk(child, depth + 1);
-    }
-  };
-  walk(QAccessible::queryAccessibleInterface(window), 0);
+  WalkShownTree(window, [&](QAccessibleInterface* object, QAccessibleInterface* in) {
+    if (!object->state().focused) return;
+    focused << (object->object() != nullptr ? object->object()->objectName()
+                                            : QStringLiteral("item of ") + in->object()->objectName());
+  });
   return focused;
 }
 
@@ -205,10 +196,12 @@ class DialogKeysTest : public QObject, private MainWindowTest {
       }
       Tap(kXTab);
     }
-    QVERIFY2(round == c.round, qPrintable(round.join(QLatin1Char(' '))));
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The mark the first control shows after going round is the one it
+    // showed from the opening.
     QTest::qWait(100);
     QCOMPARE(Looks(first), at_opening);
+    QVERIFY2(round == c.round, qPrintable(round.join(QLatin1Char(' '))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
     // Shift+Tab goes back the same way.
     Tap(kXTab, true);
