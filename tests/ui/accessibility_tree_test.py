@@ -555,7 +555,23 @@ def play(app, main, language, heard):
     if heard.live is None:
         fail("no live region the announcements come from")
         return
+    # A reader keeps the states it was told: the keys tell it they became
+    # usable as the game starts.
+    changes = []
+
+    def state_changed(event):
+        try:
+            if (event.source.name or "").startswith(("Touche ", "Key ")):
+                changes.append((event.type, event.detail1))
+        except Exception:
+            pass
+    pyatspi.Registry.registerEventListener(state_changed, "object:state-changed")
     press("F2", 0.5)
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(state_changed, "object:state-changed")
+    for told in ("object:state-changed:enabled", "object:state-changed:sensitive"):
+        if (told, 1) not in changes:
+            fail("the on-screen keys did not tell %s as the game started" % told.split(":")[-1])
     check_keys(main, True)
     start = len(heard.sentences)
     type_word("atobxyz")
