@@ -408,6 +408,37 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Name(Find<QWidget>(w(), QStringLiteral("AnnonceDite"))), said);
   }
 
+  void aRowLostToTheClockNamesItsLettersWithoutMarks() {
+    Start();
+    KeyToWindow(Qt::Key_F2);
+    QTRY_COMPARE(game().state().InputOpen, int16_t{1});
+    // The first letter is shown at the start of each row.
+    const QString first = Name(Find<Panel3D>(w(), QStringLiteral("Relief(0)")));
+    QVERIFY2(first.startsWith(QLatin1String("row 1, letter 1: ")) && first.size() == 18,
+             qPrintable(first));
+    // The clock runs out at its next tick.
+    g_spoken.clear();
+    game().state().ElapsedPercent = 100;
+    QTRY_COMPARE_WITH_TIMEOUT(game().state().AttemptRow, int16_t{1}, 10000);
+    QTRY_COMPARE(g_spoken, std::vector<QString>{QStringLiteral("Time out, attempt lost")});
+    for (int column = 0; column < 7; ++column) {
+      const QString name = Name(Find<Panel3D>(w(), QStringLiteral("Relief(%1)").arg(column)));
+      QVERIFY2(!name.contains(QLatin1String("absent")) &&
+                   !name.contains(QLatin1String("placed")),
+               qPrintable(name));
+    }
+    QCOMPARE(Name(Find<Panel3D>(w(), QStringLiteral("Relief(0)"))), first);
+
+    // The board key says it too, the same words twice shown twice.
+    g_spoken.clear();
+    KeyToWindow(Qt::Key_F10);
+    KeyToWindow(Qt::Key_F10);
+    QTRY_COMPARE(g_spoken.size(), size_t{2});
+    QVERIFY2(g_spoken[0].startsWith(QLatin1String("row 1: attempt lost. row 2, to play: 1 ")),
+             qPrintable(g_spoken[0]));
+    QCOMPARE(g_spoken[1], g_spoken[0]);
+  }
+
   void announcesInFrench() {
     Start("0");
     KeyToWindow(Qt::Key_F2);
