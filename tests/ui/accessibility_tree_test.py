@@ -99,14 +99,15 @@ def type_word(word):
 
 
 class Announcements:
-    """What a screen reader listening on the bus hears the game say: on each
-    name change of the live region the announcements come from, it asks the
-    game for the name (the event itself only names the object)."""
+    """What a screen reader listening on the bus hears the game say: each
+    announcement shows a notification inside the status area `area`; on each
+    such showing the reader asks the game for the notification's name (the
+    event itself only names the object)."""
 
-    EVENT = "object:property-change:accessible-name"
+    EVENT = "object:state-changed:showing"
 
-    def __init__(self, live):
-        self.live = live
+    def __init__(self, area):
+        self.live = area
         self.sentences = []
         pyatspi.Registry.registerEventListener(self.heard, self.EVENT)
 
@@ -115,7 +116,8 @@ class Announcements:
 
     def heard(self, event):
         try:
-            if event.source == self.live:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION \
+                    and event.source.parent == self.live:
                 event.source.clear_cache()
                 self.sentences.append(event.source.get_name())
         except Exception:
@@ -446,7 +448,8 @@ def session(process, language):
         close_dialog(app, dialog, closers)
         time.sleep(0.3)
 
-    heard = Announcements(find(main, lambda o: o.name in ("Annonces", "Announcements")))
+    heard = Announcements(find(main, lambda o: o.getRole() == pyatspi.ROLE_STATUS_BAR and
+                               o.name in ("Annonces", "Announcements")))
     try:
         play(app, main, language, heard)
     finally:
@@ -491,18 +494,23 @@ def session(process, language):
 # What the game says, by language.
 SAID = {
     "en": {
-        "attempt": "ATOBXYZ: A well placed, T badly placed, O badly placed, B badly placed, 3 absent",
-        "found": HIDDEN + ": all letters well placed. Word found: " + HIDDEN + ". Score: ",
-        "wrong": "DEFGHJK: 7 absent",
-        "missed": "DEFGHJK: 7 absent. Word missed. The word was " + HIDDEN,
+        "attempt": "1 A well placed, 2 T badly placed, 3 O badly placed, 4 B badly placed, "
+                   "5 X absent, 6 Y absent, 7 Z absent",
+        "found": "all letters well placed. Word found: " + HIDDEN + ". Score: ",
+        "wrong": "1 D absent, 2 E absent, 3 F absent, 4 G absent, 5 H absent, 6 J absent, "
+                 "7 K absent",
+        "missed": "1 D absent, 2 E absent, 3 F absent, 4 G absent, 5 H absent, 6 J absent, "
+                  "7 K absent. Word missed. The word was " + HIDDEN,
         "over": ". Game over. Score ",
     },
     "fr": {
-        "attempt": "ATOBXYZ : A bien placée, T mal placée, O mal placée, B mal placée, 3 absentes",
-        "found": HIDDEN + " : toutes les lettres bien placées. Mot trouvé : " + HIDDEN +
-                 ". Score : ",
-        "wrong": "DEFGHJK : 7 absentes",
-        "missed": "DEFGHJK : 7 absentes. Mot manqué. Le mot était " + HIDDEN,
+        "attempt": "1 A bien placée, 2 T mal placée, 3 O mal placée, 4 B mal placée, "
+                   "5 X absente, 6 Y absente, 7 Z absente",
+        "found": "toutes les lettres bien placées. Mot trouvé : " + HIDDEN + ". Score : ",
+        "wrong": "1 D absente, 2 E absente, 3 F absente, 4 G absente, 5 H absente, "
+                 "6 J absente, 7 K absente",
+        "missed": "1 D absente, 2 E absente, 3 F absente, 4 G absente, 5 H absente, "
+                  "6 J absente, 7 K absente. Mot manqué. Le mot était " + HIDDEN,
         "over": ". Partie finie. Score ",
     },
 }
@@ -575,14 +583,14 @@ def play(app, main, language, heard):
     check_keys(main, True)
     start = len(heard.sentences)
     type_word("atobxyz")
-    got = heard.wait_for(lambda s: s.startswith("ATOBXYZ"), start)
+    got = heard.wait_for(lambda s: s.startswith("1 A"), start)
     if got != said["attempt"]:
         fail("the attempt was announced as %r, not %r" % (got, said["attempt"]))
     # The row, the word found and the ball drawn come in one step: the
     # reader hears them together.
     start = len(heard.sentences)
     type_word(HIDDEN)
-    got = heard.wait_for(lambda s: s.startswith(HIDDEN), start)
+    got = heard.wait_for(lambda s: s.startswith(said["found"][:10]), start)
     score = got[len(said["found"]):].split(".")[0] if got and got.startswith(said["found"]) else ""
     if not score.isdigit() or int(score) <= 0:
         fail("the found word was announced as %r" % got)
@@ -604,7 +612,7 @@ def play(app, main, language, heard):
             # Seven different letters: the toolkit takes a key pressed again
             # within the same millisecond of the server as a held key.
             type_word("defghjk")
-            got = heard.wait_for(lambda s: s.startswith("DEFGHJK"), start)
+            got = heard.wait_for(lambda s: s.startswith("1 D"), start)
             expected = said["missed"] if attempt == 5 else said["wrong"]
             if got is None or not got.startswith(expected) or \
                     (attempt == 5 and word == 2) != (said["over"] in got):
