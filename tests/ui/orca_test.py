@@ -3,7 +3,8 @@
 """The game heard through the real screen reader: Orca runs on the test's
 session bus, the game under a window manager, the keys are typed through
 the X server; what Orca says is read from its debug log. In French and in
-English: the input row as the focus reaches it, an attempt with a repeated
+English: the first control of each dialog the command keys open and the
+next one Tab reaches, the input row as the focus reaches it, an attempt with a repeated
 letter and its unknown-word question, a row lost to an unknown word, the
 board said by its key, the last seconds and the time-out, the word found
 with its ball; the countdown bar is never read aloud.
@@ -105,11 +106,49 @@ def expect(orca, label, predicate, after, timeout=20):
     return said
 
 
+# The dialogs the command keys open between games: what Orca says of the
+# control that has the focus as each opens, of the one a Tab reaches next,
+# and the keys that close it again from there.
+DIALOGS = {
+    "en": [
+        ("F3", "settings", "Two characters", "Random", [("Tab", True), ("Tab", True), ("space", False)]),
+        ("F4", "scores", "OK, that's great !", "Delete scores", [("Tab", True), ("Return", False)]),
+        ("F5", "dictionary manager", "OK", "Quit", [("space", False)]),
+        ("F7", "about box", "Quit", None, [("Return", False)]),
+    ],
+    "fr": [
+        ("F3", "settings", "Deux lettres", "Aléatoire", [("Tab", True), ("Tab", True), ("space", False)]),
+        ("F4", "scores", "OK, c'est formidable !", "Effacer scores", [("Tab", True), ("Return", False)]),
+        ("F5", "dictionary manager", "OK", "Quitter", [("space", False)]),
+        ("F7", "about box", "Quitter", None, [("Return", False)]),
+    ],
+}
+
+
+def dialogs(orca, keys, language):
+    for key, label, first, second, close in DIALOGS[language]:
+        start = orca.mark()
+        keys.press(key, 0.5)
+        got = expect(orca, "the %s's first control" % label, lambda s: first in s, start)
+        if got is None:
+            return
+        print("Orca said as the %s opened (%s): %r" % (label, language, got), flush=True)
+        if second is not None:
+            start = orca.mark()
+            keys.press("Tab")
+            got = expect(orca, "the %s after a Tab" % label, lambda s: second in s, start)
+            print("  and after a Tab: %r" % got, flush=True)
+        for name, shift in close:
+            keys.press(name, 0.3, shift)
+        time.sleep(1.0)
+
+
 def play(orca, keys, language):
     said = SAID[language]
     # The window is on the screen and Orca follows it.
     if expect(orca, "the main window", lambda s: "Tavik 98" in s, 0, 60) is None:
         return
+    dialogs(orca, keys, language)
 
     # A game: the focus goes to the input row, which takes letters.
     start = orca.mark()
