@@ -3,10 +3,13 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "ui/panel3d.h"
@@ -35,6 +38,25 @@ TraitsHolder* FindHolder(const QWidget* widget) {
 const AccessibleTraits* FindTraits(const QWidget* widget) {
   const TraitsHolder* holder = FindHolder(widget);
   return holder != nullptr ? &holder->traits : nullptr;
+}
+
+// The toolkit's accessibility bridge reports positions in the toolkit's
+// units; the desktop counts in the screen's pixels, and the two differ when
+// the game is scaled (QT_SCALE_FACTOR=2 on X11): the screen keeps its corner,
+// the rest is scaled from it. Elsewhere (Wayland) no global position exists.
+QRect OnScreen(const QWidget* widget, const QRect& logical) {
+  if (widget == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+    return logical;
+  }
+  const QWidget* window = widget->window();
+  const QScreen* screen = window->screen();
+  const QWindow* handle = window->windowHandle();
+  const qreal factor = handle != nullptr ? handle->devicePixelRatio()
+                                         : (screen != nullptr ? screen->devicePixelRatio() : 1);
+  if (factor == 1 || screen == nullptr) return logical;
+  const QPoint corner = screen->geometry().topLeft();
+  const QPointF top_left = QPointF(logical.topLeft() - corner) * factor + corner;
+  return QRectF(top_left, QSizeF(logical.size()) * factor).toAlignedRect();
 }
 
 bool LeftOut(const QWidget* widget) {
@@ -66,13 +88,17 @@ class GameControl : public QAccessibleWidget, public QAccessibleValueInterface {
       s.checked = t->checked;
     }
     if (t->unavailable) s.disabled = true;
+    if (t->editable) {
+      s.editable = true;
+      s.focusable = true;
+    }
     return s;
   }
 
   QRect rect() const override {
     const AccessibleTraits* t = FindTraits(widget());
-    if (t != nullptr && t->screen_rect) return t->screen_rect();
-    return QAccessibleWidget::rect();
+    if (t != nullptr && t->screen_rect) return OnScreen(widget(), t->screen_rect());
+    return OnScreen(widget(), QAccessibleWidget::rect());
   }
 
   QString text(QAccessible::Text kind) const override {
@@ -227,7 +253,7 @@ void SetValue(QWidget* widget, std::optional<double> value, double maximum) {
   const bool changed = t.value != value;
   t.value = value;
   t.maximum = maximum;
-  if (changed && value && QAccessible::isActive()) {
+  if (changed && value && !t.quiet_value && QAccessible::isActive()) {
     QAccessibleValueChangeEvent event(widget, *value);
     QAccessible::updateAccessibility(&event);
   }
@@ -274,34 +300,52 @@ void InstallAccessibility() {
 namespace {
 
 constexpr char kPendingAnnouncement[] = "tavik_pending_announcement";
+const QString kNotificationName = QStringLiteral("AnnonceDite");
 
-void Speak(QWidget* live_region) {
-  const QString said = live_region->property(kPendingAnnouncement).toString();
-  live_region->setProperty(kPendingAnnouncement, QVariant());
-  if (said.isEmpty()) return;
-  if (live_region->accessibleName() != said) {
-    live_region->setAccessibleName(said);
-  } else {
-    // The same words again (two time-outs in a row) are told again.
-    QAccessibleEvent changed(live_region, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
-  QAccessibleEvent alert(live_region, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+QWidget* Notification(QWidget* area) {
+  return area->findChild<QWidget*>(kNotificationName, Qt::FindDirectChildrenOnly);
+}
+
+void Speak(QWidget* area) {
+  const QString said = area->property(kPendingAnnouncement).toString();
+  area->setProperty(kPendingAnnouncement, QVariant());
+  QWidget* notification = Notification(area);
+  if (said.isEmpty() || notification == nullptr) return;
+  // Shown again, so that the same words twice (two time-outs in a row) are
+  // said twice.
+  notification->hide();
+  SetName(notification, said);
+  notification->setGeometry(area->rect());
+  notification->show();
 }
 
 }  // namespace
 
-void Announce(QWidget* live_region, const QString& sentence) {
-  const QString pending = live_region->property(kPendingAnnouncement).toString();
-  live_region->setProperty(kPendingAnnouncement, pending.isEmpty()
-                                                     ? sentence
-                                                     : pending + QStringLiteral(". ") + sentence);
+void MakeAnnouncer(QWidget* area) {
+  Traits(area).role = QAccessible::StatusBar;
+  if (Notification(area) != nullptr) return;
+  auto* notification = new QWidget(area);
+  notification->setObjectName(kNotificationName);
+  notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+  notification->setAttribute(Qt::WA_NoSystemBackground);
+  notification->setFocusPolicy(Qt::NoFocus);
+  Traits(notification).role = QAccessible::Notification;
+  notification->hide();
+}
+
+QWidget* LastAnnouncement(QWidget* area) {
+  QWidget* notification = Notification(area);
+  return notification != nullptr && !notification->accessibleName().isEmpty() ? notification
+                                                                              : nullptr;
+}
+
+void Announce(QWidget* area, const QString& sentence) {
+  const QString pending = area->property(kPendingAnnouncement).toString();
+  area->setProperty(kPendingAnnouncement,
+                    pending.isEmpty() ? sentence : pending + QStringLiteral(". ") + sentence);
   if (!pending.isEmpty()) return;
-  // Said once the game is back in its event loop, where a reader's question
-  // is answered.
-  QPointer<QWidget> guarded(live_region);
-  QTimer::singleShot(0, live_region, [guarded] {
+  QPointer<QWidget> guarded(area);
+  QTimer::singleShot(0, area, [guarded] {
     if (guarded) Speak(guarded);
   });
 }

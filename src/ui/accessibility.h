@@ -14,8 +14,19 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace tavik::ui {
+
+// A text of the game (UTF-8) as Qt shows it.
+inline QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The name of one control of an array, as the game names it: "Relief(3)".
+inline QString Indexed(std::string_view name, int index) {
+  return QStringLiteral("%1(%2)").arg(Q(name)).arg(index);
+}
 
 struct AccessibleTraits {
   QAccessible::Role role = QAccessible::StaticText;
@@ -23,6 +34,8 @@ struct AccessibleTraits {
   bool hidden = false;
   bool checkable = false;
   bool checked = false;
+  // Takes the letters the player types (the input row).
+  bool editable = false;
   // Shown but not usable at the moment.
   bool unavailable = false;
   // What the press action does; none when the control takes no press.
@@ -32,6 +45,9 @@ struct AccessibleTraits {
   // A value and its range, for the displays that count.
   std::optional<double> value;
   double maximum = 0;
+  // A value that changes on its own (the countdown) is read when asked for,
+  // never told at each change: a reader would say it every few seconds.
+  bool quiet_value = false;
 };
 
 // The traits of a control, created on first use; the control then answers
@@ -62,12 +78,16 @@ class FocusFrame : public QWidget {
 // Registers the interfaces with Qt; runs once however often it is called.
 void InstallAccessibility();
 
-// The object the announcements are spoken from: a live region whose name is
-// the last thing said. The sentences of one step of the game (the marks of a
-// row, the word found, the ball drawn) are said together, joined into one
-// name sent as one name change and one alert once the step is over: the
-// event tells a reader only that the name changed, and the reader asks for
-// the name when the game next answers, after the whole step.
-void Announce(QWidget* live_region, const QString& sentence);
+// Makes `area` the status area the announcements are spoken from. Each one
+// shows a notification inside it, named by what is said: a screen reader
+// speaks a notification as it appears, whatever has the focus, and says no
+// role before the words of one that lies in a status area. The sentences of
+// one step of the game (the marks of a row, the word found, the ball drawn)
+// are said together, joined by ". ", once the step is over and the game is
+// back in its event loop, where a reader's questions are answered.
+void MakeAnnouncer(QWidget* area);
+void Announce(QWidget* area, const QString& sentence);
+// The notification of the last thing said, null before the first.
+QWidget* LastAnnouncement(QWidget* area);
 
 }  // namespace tavik::ui

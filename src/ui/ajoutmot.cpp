@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"
@@ -30,6 +31,7 @@ constexpr int kBelowCentre = 50;
 AjoutMot::AjoutMot(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
   // A title and no buttons of its own: it closes only through Yes and No.
   SetUpDialogFrame(this, {"AjoutMot", kWidth, kHeight});
+  english_ = SpeaksEnglish(game);
   setWindowTitle(Q(form_.Caption));
   setCursor(Qt::ArrowCursor);
 
@@ -41,6 +43,8 @@ AjoutMot::AjoutMot(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
   NbMots_ = Place(new Panel3D(Fond_), QStringLiteral("NbMots"), 120, 1080, 4212, 240);
   NbMots_->setBevel(Panel3D::Bevel::Inset);
   NbMots_->setFillColor(ColorFromBgr(form_.NbMots.fill_colour));
+  // A bar that only moves while the word is written: nothing to read.
+  HideFromTree(NbMots_);
 
   OKAY_ = Place(new QPushButton(Q(form_.OKAY), this), QStringLiteral("OKAY"), 720, 1680, 1215, 375);
   OKAY_->setDefault(true);
@@ -66,6 +70,7 @@ AjoutMot::AjoutMot(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
 void AjoutMot::Render() {
   for (int k = 0; k < 7; ++k) Saisie1_[k]->setText(Q(form_.Saisie1[k]));
   Relief_[6]->setVisible(form_.Relief6Visible);
+  NameLetterCells(Relief_, Saisie1_, english_);
   NbMots_->setFill(form_.NbMots.fill_style == kFillNone ? Panel3D::Fill::None
                                                         : Panel3D::Fill::LeftToRight);
   NbMots_->setFillPercent(form_.NbMots.percent);

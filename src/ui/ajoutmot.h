@@ -54,6 +54,7 @@ class AjoutMot : public QDialog {
   Panel3D* NbMots_ = nullptr;
   QPushButton* OKAY_ = nullptr;
   QPushButton* Annuler_ = nullptr;
+  bool english_ = false;  // the language the cells are named in
 };
 
 }  // namespace ui

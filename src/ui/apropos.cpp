@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -72,6 +73,15 @@ Apropos::Apropos(const Game& game, QWidget* parent) : QDialog(parent), form_(gam
   OK_->setDefault(true);
   OK_->setFocus(Qt::OtherFocusReason);
   connect(OK_, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The pictures as a screen reader reads them; their frames only hold them.
+  const bool english = SpeaksEnglish(game);
+  for (QLabel* picture : {Picture1_, Picture5_, Picture3_}) {
+    Traits(picture).role = QAccessible::Graphic;
+  }
+  SetName(Picture1_, QStringLiteral("Tavik 98"));
+  SetName(Picture5_, Said(Say::kMarkedLettersAndBalls, english));
+  SetName(Picture3_, Said(Say::kGameInMiniature, english));
 
   CentreOverMainWindow(this, parent);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ui/colors.h"
+#include "ui/dialog_keys.h"
 #include "ui/fonts.h"
 #include "ui/grooves.h"
 #include "ui/panel3d.h"
@@ -23,6 +24,7 @@ void SetUpDialogFrame(QDialog* dialog, const DialogFrame& frame) {
   // Texts that a window sets before it is shown fit their controls; the
   // windows fit the texts they change later themselves.
   dialog->installEventFilter(new CaptionFitter(dialog));
+  ShowFocusMarks(dialog);
 }
 
 bool CaptionFitter::eventFilter(QObject* watched, QEvent* event) {

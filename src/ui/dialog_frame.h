@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/model.h"
+#include "ui/accessibility.h"
 #include "ui/twips.h"
 
 class QLabel;
@@ -39,7 +40,7 @@ struct DialogFrame {
 
 // Names the dialog and makes it modal, of a fixed size, in its frame, on the
 // dialogs' grey, with the game's own colours; its texts fit their controls
-// when it is shown.
+// when it is shown, and its controls show their focus from the start.
 void SetUpDialogFrame(QDialog* dialog, const DialogFrame& frame);
 
 // Fits the texts of the window it watches into their controls each time the
@@ -51,11 +52,6 @@ class CaptionFitter : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-// A text of the game (UTF-8) as Qt shows it.
-inline QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Names a control and places it, all four numbers in twips.
 template <typename W>

@@ -16,6 +16,7 @@
 
 #include "text/paths.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/fonts.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
@@ -51,7 +52,10 @@ std::vector<MountedVolume> MountedVolumes() {
 
 Dialogue::Dialogue(SoundSettings& sounds, QWidget* parent, QWidget* main_window,
                    std::function<void()> changed)
-    : QDialog(parent), form_(sounds, CurrentRepertoire()), changed_(std::move(changed)) {
+    : QDialog(parent),
+      form_(sounds, CurrentRepertoire()),
+      changed_(std::move(changed)),
+      english_(SpeaksEnglish(sounds.game())) {
   // A fixed border with a title and a close box only.
   SetUpDialogFrame(this, {.name = "Dialogue",
                           .width = kWidth,
@@ -99,6 +103,20 @@ void Dialogue::Build() {
   Annuler_ = Place(new QPushButton(this), "Annuler", 4080, 3240, 1335, 390);
   // Enter anywhere but on another button chooses no sound.
   Annuler_->setDefault(true);
+
+  // Named in the language the game speaks while the chooser is open.
+  const bool english = english_;
+  SetName(PlayFic_, Said(Say::kPlayTheSound, english));
+  SetName(File1_, Said(Say::kSoundFiles, english));
+  SetName(Dir1_, Said(Say::kFolders, english));
+  SetName(Drive1_, Said(Say::kDrive, english));
+  // The label is read as part of the name it stands before.
+  HideFromTree(Label1_);
+  Traits(NomWave_).role = QAccessible::StaticText;
+  // The lists' highlight is no focus of their own.
+  CurrentItemOnlyWithFocus(Dir1_);
+  CurrentItemOnlyWithFocus(File1_);
+  TabInReadingOrder(this);
 }
 
 void Dialogue::Connect() {
@@ -196,6 +214,8 @@ void Dialogue::Render() {
   NomWave_->setCaption(Q(m.NomWave));
   NomWave_->setFont(SansFont(9.6, m.NomWaveBold));
   Ouvrir_->setEnabled(m.OuvrirEnabled);
+  SetName(NomWave_, Labelled(Label1_->text().trimmed().remove(QLatin1Char(':')).trimmed(),
+                             NomWave_->caption().trimmed(), english_));
   FitCaptions(this);
 }
 

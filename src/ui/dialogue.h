@@ -51,6 +51,7 @@ class Dialogue : public QDialog {
 
   SoundFileChooser form_;
   std::function<void()> changed_;
+  bool english_;  // the language the controls are named in
   std::vector<DriveEntry> drives_;
   QComboBox* Drive1_ = nullptr;
   QTreeWidget* Dir1_ = nullptr;

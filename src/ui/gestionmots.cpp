@@ -14,6 +14,7 @@
 #include "engine/game.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -132,6 +133,21 @@ GestionMots::GestionMots(Game& game, QWidget* parent)
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
+  // For the keyboard and the screen reader: the letter keys are one Tab
+  // stop moved through by the arrows, the list shows its highlight without
+  // taking the focus it reports, Tab follows the reading order.
+  english_ = SpeaksEnglish(game);
+  for (int i = 0; i < 26; ++i) {
+    MakePanelButton(Key_[i]);
+    SetName(Key_[i], Said(Say::kLetterKey, english_) + QLatin1Char(' ') + QChar('A' + i));
+  }
+  MoveArrowsThrough(this, {Key_.begin(), Key_.end()}, 4);
+  SetName(Scan_, Said(Say::kWords, english_));
+  CurrentItemOnlyWithFocus(Scan_);
+  SetName(Fond0_, Said(Say::kAddOrDelete, english_));
+  for (Panel3D* panel : {Etat_, NbMots_}) Traits(panel).role = QAccessible::StaticText;
+  TabInReadingOrder(this);
+
   Render();
   FocusOkay();
   CentreOverMainWindow(this, parent, kBelowCentre);
@@ -177,6 +193,11 @@ void GestionMots::Render() {
   NbMots_->setFill(form_.NbMots.fill_style == kFillNone ? Panel3D::Fill::None
                                                         : Panel3D::Fill::LeftToRight);
   NbMots_->setFillPercent(form_.NbMots.percent);
+  for (Panel3D* panel : {Etat_, NbMots_}) {
+    SetName(panel, panel->caption().simplified());
+    Traits(panel).hidden = panel->caption().trimmed().isEmpty();
+  }
+  NameLetterCells(Relief_, Saisie1_, english_);
   rendering_ = false;
   FitCaptions(this);
 }
@@ -206,6 +227,9 @@ void GestionMots::ClickQuit() {
 bool GestionMots::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
+      // Tab and Shift+Tab move the focus, as in every window.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
       const int code = TypedCode(static_cast<QKeyEvent*>(event));
       // Keys that type nothing (Tab, the arrows, Shift) go to the controls.
       if (code < 0) return false;

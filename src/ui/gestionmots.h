@@ -57,6 +57,7 @@ class GestionMots : public QDialog {
   bool rendering_ = false;
   int shown_fills_ = -1;
   int shown_scrolls_ = 0;
+  bool english_ = false;  // the language the controls are named in
 
   QListWidget* Scan_ = nullptr;
   std::array<Panel3D*, 26> Key_{};  // Key(65) to Key(90)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_window.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -11,7 +13,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
+#include "ui/dialog_keys.h"
 
 namespace tavik {
 namespace {
@@ -26,6 +30,13 @@ QPalette HelpPalette() {
     palette.setColor(group, QPalette::LinkVisited, QColor(0x60, 0x00, 0x80));
   }
   return palette;
+}
+
+// Whether a page is in English, as its html element says.
+bool EnglishPage(const QString& file) {
+  QFile page(file);
+  if (!page.open(QIODevice::ReadOnly)) return false;
+  return page.read(512).contains("lang=\"en");
 }
 
 QPointer<HelpWindow>& Current() {
@@ -73,6 +84,9 @@ void HelpWindow::ShowPage(const QString& file) {
   setWindowTitle(title);
   setAccessibleName(title);
   browser_->setAccessibleName(title);
+  const bool english = EnglishPage(file);
+  ui::SetName(browser_->verticalScrollBar(), ui::Said(Say::kVerticalScrollBar, english));
+  ui::SetName(browser_->horizontalScrollBar(), ui::Said(Say::kHorizontalScrollBar, english));
   browser_->setFocus(Qt::OtherFocusReason);
 }
 

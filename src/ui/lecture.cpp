@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -78,9 +79,22 @@ Lecture::Lecture(QWidget* parent, const QRect& main_window, QString caption, Loa
   for (int i = 0; i < 3; ++i) {
     auto* label = new QLabel(QString::fromLatin1(scale[i]), this);
     label->setObjectName(QStringLiteral("Pc(%1)").arg(i));
+    ui::HideFromTree(label);
     label->setFont(SansFont(7.8));
     label->setGeometry(TwipsRect(lefts[i], 2160, 495, 255));
   }
+
+  // What loads names the window and its bar from the window's first moment
+  // on the screen, before the caption shows it; the title, read by a screen
+  // reader and a task bar, is the same though no title bar shows it. The
+  // caption panel and the scale tell nothing more; the picture is the title.
+  setWindowTitle(caption_);
+  setAccessibleName(caption_);
+  ui::Traits(pourcent_).role = QAccessible::ProgressBar;
+  ui::SetName(pourcent_, caption_);
+  ui::SetValue(pourcent_, 0, 100);
+  ui::HideFromTree(panneau_);
+  ui::HideFromTree(picture1_);
 
   move(main_window.x() + main_window.width() / 2 - width() / 2,
        main_window.y() + main_window.height() / 2 - height() / 2);
@@ -98,6 +112,7 @@ void Lecture::OnTimer1() {
     return;
   }
   pourcent_->setFillPercent(0);
+  ui::SetValue(pourcent_, 0, 100);
   panneau_->setCaption(caption_);
   // The whole window in one paint: each paint is a round trip to the display.
   repaint();
@@ -110,6 +125,7 @@ void Lecture::OnTimer1() {
     load([this, alive, &since_painted](int percent) {
       if (!alive) return;
       pourcent_->setFillPercent(percent);
+      ui::SetValue(pourcent_, percent, 100);
       // The bar always holds the last percentage; the screen, which shows a
       // new frame every 16 ms or so, is not asked for more.
       if (since_painted.hasExpired(kFrameMilliseconds)) {

@@ -15,6 +15,7 @@
 #include "engine/game.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -56,12 +57,13 @@ QScrollBar* VerticalBar(QWidget* parent, const char* name, int left, int top, in
 
 }  // namespace
 
-regles::regles(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
+regles::regles(Game& game, QWidget* parent) : QDialog(parent), form_(game), game_(game) {
   // Frames, options and check boxes write in black whatever the desktop.
   SetUpDialogFrame(this, {"regles", kWidth, kHeight});
   setFont(SansFont(7.8));
   Build();
   Connect();
+  DescribeOnce();
   Render();
   CentreOverMainWindow(this, parent, 120);
 }
@@ -87,6 +89,7 @@ void regles::Build() {
   // inside it, with a groove between them.
   Place(new Groove(Fon_[0], ColorFromBgr(kGrooveGrey)), "Fon(0).groove", 0, 825, 3495, 30);
   auto* letters = new QButtonGroup(this);
+  options_[0] = letters;
   const int lettre_tops[3] = {480, 1080, 1440};
   for (int i = 0; i < 3; ++i) {
     auto* option = Place(new QRadioButton(this), QStringLiteral("Lettre(%1)").arg(i), 600,
@@ -106,8 +109,8 @@ void regles::Build() {
 
   VScroll1_ = VerticalBar(Fon_[4], "VScroll1", 960, 325, kVScroll1Min, kVScroll1Max);
   Nombre_ = ValuePanel(Fon_[4], "Nombre", 480, 348);
-  ArrowMark(Fon_[4], "SSPanel2", "--", 1320, 240);
-  ArrowMark(Fon_[4], "SSPanel3", "+", 1320, 516);
+  ArrowMarks_[0] = ArrowMark(Fon_[4], "SSPanel2", "--", 1320, 240);
+  ArrowMarks_[1] = ArrowMark(Fon_[4], "SSPanel3", "+", 1320, 516);
 
   AffPoids_ = Place(new Panel3D(this), "AffPoids", 600, 2280, 2532, 492);
   AffPoids_->setBevel(Panel3D::Bevel::Inset);
@@ -115,6 +118,7 @@ void regles::Build() {
   AffPoids_->setFont(SansFont(12, true));
 
   auto* languages = new QButtonGroup(this);
+  options_[1] = languages;
   const int langue_lefts[2] = {600, 2040};
   const int drapeau_lefts[2] = {960, 2400};
   const char* flags[2] = {"flag_fr_small", "flag_uk_small"};
@@ -136,6 +140,7 @@ void regles::Build() {
   Bouton3_->setFont(control_font);
   Bouton3_->setText(QStringLiteral("Visible"));
   auto* layouts = new QButtonGroup(this);
+  options_[2] = layouts;
   const struct {
     int left, width;
     const char* caption;
@@ -170,8 +175,8 @@ void regles::Build() {
   }
 
   // The marks beside the arrows of Scrolling lie over its frame.
-  ArrowMark(this, "Panel3D2", "--", 5040, 1116);
-  ArrowMark(this, "Panel3D1", "+", 5040, 1392);
+  ScrollingMarks_[0] = ArrowMark(this, "Panel3D2", "--", 5040, 1116);
+  ScrollingMarks_[1] = ArrowMark(this, "Panel3D1", "+", 5040, 1392);
 
   OK_ = Place(new QPushButton(QStringLiteral("OK"), this), "OK", 2250, 5520, 1335, 375);
   OK_->setFont(control_font);
@@ -296,7 +301,57 @@ void regles::Render() {
   ChoixFond2_->setCaption(Q(form_.ChoixFond2Caption));
   ChoixFond1_->setBevel(form_.ChoixFond1Inset ? Panel3D::Bevel::Inset : Panel3D::Bevel::Raised);
   ChoixFond2_->setBevel(form_.ChoixFond1Inset ? Panel3D::Bevel::Raised : Panel3D::Bevel::Inset);
+  NameControls();
   FitCaptions(this);
+}
+
+void regles::DescribeOnce() {
+  // The arrows are reached by Tab and set by their arrow keys; the dotted
+  // frame shows which one has the focus.
+  for (QScrollBar* bar : {Scrolling_, VScroll1_}) bar->setFocusPolicy(Qt::StrongFocus);
+  // The marks beside the arrows and the colour boxes say nothing the
+  // arrows' values and the background choices do not.
+  for (Panel3D* mark : {ArrowMarks_[0], ArrowMarks_[1], ScrollingMarks_[0], ScrollingMarks_[1]}) {
+    HideFromTree(mark);
+  }
+  for (Panel3D* box : Ncouleur_) HideFromTree(box);
+  for (Panel3D* flag : Drapeau_) MakePanelButton(flag);
+  for (Panel3D* choice : {ChoixFond1_, ChoixFond2_}) {
+    MakePanelButton(choice, QAccessible::RadioButton, true);
+    Traits(choice).checkable = true;
+  }
+  MoveArrowsThrough(this, {Nc_.begin(), Nc_.end()}, 16);
+  for (Panel3D* cell : Nc_) MakePanelButton(cell);
+  for (QButtonGroup* group : options_) ChooseOptionsWithArrows(group);
+  // Outside the window: it takes Enter as the default button, never the
+  // focus of Tab.
+  HideFromTree(Bidon_);
+  Bidon_->setFocusPolicy(Qt::NoFocus);
+  TabInReadingOrder(this);
+}
+
+void regles::NameControls() {
+  const bool english = SpeaksEnglish(game_);
+  SetName(Scrolling_, Said(Say::kTimeToThinkBar, english));
+  SetName(VScroll1_, Said(Say::kWordLengthBar, english));
+  SetName(InterTemps_, Labelled(Said(Say::kTimeToThinkValue, english), InterTemps_->caption(), english));
+  SetName(Nombre_, Labelled(Said(Say::kWordLengthValue, english), Nombre_->caption(), english));
+  SetName(AffPoids_, Labelled(Fon_[3]->title(), AffPoids_->caption(), english));
+  const Say languages[2] = {Say::kFrench, Say::kEnglish};
+  for (int i = 0; i < 2; ++i) {
+    SetName(Langue_[i], Said(languages[i], english));
+    SetName(Drapeau_[i], Labelled(Said(Say::kFlag, english), Said(languages[i], english), english));
+  }
+  for (int i = 0; i < 2; ++i) {
+    Panel3D* choice = i == 0 ? ChoixFond1_ : ChoixFond2_;
+    SetName(choice, Labelled(choice->caption().trimmed(),
+                             Q(ColourName(form_.Ncouleur[i], english)), english));
+    SetDescription(choice, Said(Say::kBackgroundChosen, english));
+    SetStates(choice, choice->bevel() == Panel3D::Bevel::Inset, false);
+  }
+  for (int i = 0; i < kPaletteCells; ++i) {
+    SetName(Nc_[i], Q(PaletteCellName(i + 1, kPalette[static_cast<size_t>(i)], english)));
+  }
 }
 
 void regles::ParkFocus() {

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QButtonGroup;
 class QScrollBar;
 
 namespace tavik {
@@ -46,8 +47,13 @@ class regles : public QDialog {
   // Shows the form's captions and values in the controls.
   void Render();
   void ParkFocus();
+  // The keyboard paths and the screen reader's view of the controls, set
+  // once they are built; their names follow the form at each Render.
+  void DescribeOnce();
+  void NameControls();
 
   ReglesDialog form_;
+  const Game& game_;
   std::array<QGroupBox*, 8> Fon_{};
   std::array<QRadioButton*, 3> Lettre_{};
   QCheckBox* Bouton_ = nullptr;
@@ -59,6 +65,8 @@ class regles : public QDialog {
   Panel3D* AffPoids_ = nullptr;
   std::array<QRadioButton*, 2> Langue_{};
   std::array<Panel3D*, 2> Drapeau_{};
+  std::array<Panel3D*, 2> ArrowMarks_{};  // "--" and "+" beside VScroll1
+  std::array<Panel3D*, 2> ScrollingMarks_{};  // the same beside Scrolling
   QCheckBox* Bouton3_ = nullptr;
   std::array<QRadioButton*, 2> Clavier_{};
   std::array<Panel3D*, 2> Ncouleur_{};
@@ -67,6 +75,7 @@ class regles : public QDialog {
   std::array<Panel3D*, kPaletteCells> Nc_{};
   QPushButton* OK_ = nullptr;
   QPushButton* Bidon_ = nullptr;
+  std::array<QButtonGroup*, 3> options_{};  // difficulty, language, keyboard layout
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 
 #include "engine/game.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"
@@ -28,6 +29,7 @@ Saisie::Saisie(Game& game, QWidget* parent)
         QApplication::beep();
       }) {
   SetUpDialogFrame(this, {"Saisie", kWidth, kHeight});
+  english_ = SpeaksEnglish(game);
   setFont(SansFont(7.8, true));
   setWindowTitle(Q(form_.Caption));
   // The window itself takes every key: none of its controls takes the focus.
@@ -45,6 +47,7 @@ Saisie::Saisie(Game& game, QWidget* parent)
 
 void Saisie::Render() {
   for (int i = 0; i < SaisieModel::kMaxLetters; ++i) Saisie1_[i]->setText(Q(form_.Saisie1[i]));
+  NameLetterCells(Relief_, Saisie1_, english_);
   FitCaptions(this);
 }
 

@@ -45,6 +45,7 @@ class Saisie : public QDialog {
   QGroupBox* Fond_ = nullptr;
   std::array<Panel3D*, SaisieModel::kMaxLetters> Relief_{};
   std::array<QLabel*, SaisieModel::kMaxLetters> Saisie1_{};
+  bool english_ = false;  // the language the cells are named in
 };
 
 }  // namespace ui

@@ -26,6 +26,8 @@ QLabel* Picture(QWidget* parent, const char* name, const char* file, int left, i
   label->setPixmap(GamePicture(QString::fromLatin1(file)));
   label->move(TwipsToPixels(left), TwipsToPixels(top));
   label->adjustSize();  // sized to its picture
+  // The message tells all: the pictures only adorn it.
+  HideFromTree(label);
   return label;
 }
 

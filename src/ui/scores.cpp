@@ -11,12 +11,14 @@
 #include "engine/game.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
 #include "ui/placement.h"
+#include "ui/scores_access.h"
 #include "ui/twips.h"
 
 namespace tavik::ui {
@@ -151,6 +153,8 @@ Scores::Scores(Game& game, QWidget* parent) : QDialog(parent), form_(game) {
   OK_->setDefault(true);
   connect(Command1_, &QPushButton::clicked, this, &Scores::ClickDelete);
   connect(OK_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+
+  ShowScoresAsTable(this, Titre_, Label1_, SpeaksEnglish(game));
 
   Render();
   OK_->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,7 @@
 #include "engine/game.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/dialogue.h"
 #include "ui/fonts.h"
@@ -32,10 +33,6 @@ constexpr int kWidth = 7092;
 constexpr int kHeight = 6696;
 constexpr int kRowTop = 360;
 constexpr int kRowStep = 360;
-
-QString Indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-}
 
 }  // namespace
 
@@ -55,6 +52,9 @@ void FocusButton::keyPressEvent(QKeyEvent* event) {
 
 EventFileBox::EventFileBox(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
+  // Nothing to type in: no Tab stop, and read as a text, not as a field.
+  setFocusPolicy(Qt::NoFocus);
+  Traits(this).role = QAccessible::StaticText;
   setCursor(Qt::ArrowCursor);
   setContextMenuPolicy(Qt::NoContextMenu);
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -127,7 +127,7 @@ void EventFileBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 Sons::Sons(Game& game, QWidget* main_window)
-    : QDialog(main_window), form_(game), main_window_(main_window) {
+    : QDialog(main_window), form_(game), game_(game), main_window_(main_window) {
   SetUpDialogFrame(this, {.name = "Sons", .width = kWidth, .height = kHeight});
   setFont(SansFont(7.8, true));
   Build();
@@ -142,6 +142,7 @@ void Sons::Build() {
   Fond_[1] = Place(new QGroupBox(this), Indexed("Fond", 1), 3480, 120, 3495, 5295);
 
   auto* options = new QButtonGroup(this);
+  options_ = options;
   for (int i = 0; i < kSoundEventCount; ++i) {
     const int top = kRowTop + kRowStep * i;
     NumEvent_[i] = Place(new QRadioButton(Fond_[0]), Indexed("NumEvent", i), 240, top, 255, 315);
@@ -190,6 +191,35 @@ void Sons::Build() {
   // Outside the visible area: it only takes the focus from the file boxes.
   Bid_ = Place(new FocusButton(this), QStringLiteral("Bid"), 8520, 240, 135, 195);
   Bid_->setFocusPolicy(Qt::StrongFocus);
+  DescribeOnce();
+}
+
+void Sons::DescribeOnce() {
+  english_ = SpeaksEnglish(game_);
+  // The event's own panel tells what its option says; the option is read.
+  for (Panel3D* event : Event_) HideFromTree(event);
+  // The captions under the switch and the two buttons are their names.
+  for (QLabel* label : LibelleText_) HideFromTree(label);
+  HideFromTree(Libelle_[1]);
+  HideFromTree(Libelle_[2]);
+  Traits(Libelle_[0]).role = QAccessible::Pane;
+  ChooseOptionsWithArrows(options_);
+  // Out of sight, and never needed by Tab: the file boxes take no focus.
+  HideFromTree(Bid_);
+  Bid_->setFocusPolicy(Qt::NoFocus);
+  TabInReadingOrder(this);
+}
+
+void Sons::NameControls() {
+  for (int i = 0; i < kSoundEventCount; ++i) {
+    const QString event = Event_[i]->caption().trimmed();
+    SetName(NumEvent_[i], event);
+    SetName(EventFic_[i], Labelled(Said(Say::kSoundFile, english_) + QLatin1Char(' ') + event,
+                                   EventFic_[i]->text().trimmed(), english_));
+  }
+  const std::array<QWidget*, 3> controls = {ActivationWav_, PlayFic_, OpenFic_};
+  for (int i = 0; i < 3; ++i) SetName(controls[i], LibelleText_[i]->text().trimmed());
+  SetName(Libelle_[0], LibelleText_[0]->text().trimmed());
 }
 
 void Sons::Connect() {
@@ -254,6 +284,7 @@ void Sons::Render() {
   for (int i = 0; i < 3; ++i) LibelleText_[i]->setText(Q(m.Libelle[i]).trimmed());
   const QSignalBlocker block(ActivationWav_);
   ActivationWav_->setChecked(m.ActivationWav);
+  NameControls();
   FitCaptions(this);
 }
 

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QButtonGroup;
 class QRadioButton;
 
 namespace tavik {
@@ -91,8 +92,14 @@ class Sons : public QDialog {
   // Shows the model in the controls.
   void Render();
   void ParkFocus();
+  // The keyboard paths and the screen reader's view of the controls, set
+  // once they are built; their names follow the model at each Render.
+  void DescribeOnce();
+  void NameControls();
 
   SoundSettings form_;
+  const Game& game_;
+  bool english_ = false;
   QWidget* main_window_;
   std::array<QGroupBox*, 2> Fond_{};
   std::array<QRadioButton*, kSoundEventCount> NumEvent_{};
@@ -105,6 +112,7 @@ class Sons : public QDialog {
   FocusButton* OpenFic_ = nullptr;
   FocusButton* OK_ = nullptr;
   FocusButton* Bid_ = nullptr;
+  QButtonGroup* options_ = nullptr;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "windows/version.h"
 #include "ui/colors.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -71,6 +72,23 @@ Version::Version(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     connect(button, &QPushButton::clicked, this, [this, i] { Choose(i); });
     Choix_[i] = button;
   }
+
+  // Asked before the game has a language: its name is said in both. The
+  // title is read by a screen reader and a task bar, though no title bar
+  // shows it.
+  const QString name = Said(Say::kLanguageChoice, false) + QStringLiteral(" / ") +
+                       Said(Say::kLanguageChoice, true);
+  setWindowTitle(name);
+  setAccessibleName(name);
+  // The flags and the yellow box are pressed as their buttons are, and
+  // named by them; the globe lies inside its box.
+  for (int i = 0; i < 2; ++i) MakePanelButton(Drapeaux_[i]);
+  MakePanelButton(Fond2_);
+  const std::array<Panel3D*, 3> pictures = {Drapeaux_[0], Drapeaux_[1], Fond2_};
+  for (int i = 0; i < 3; ++i) {
+    SetName(pictures[i], Labelled(Said(Say::kFlag, i == 1), Choix_[i]->text(), i == 1));
+  }
+  HideFromTree(globe);
   CentreOverMainWindow(this, parent);
 }
 

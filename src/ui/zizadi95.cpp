@@ -17,7 +17,7 @@
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
-#include "ui/main_window_access.h"
+#include "ui/zizadi95_access.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/shape.h"
@@ -381,7 +381,7 @@ Zizadi95::Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player)
 
   Build();
   // Names, roles, keyboard paths and announcements for assistive technology.
-  access_ = new ui::MainWindowAccess(
+  access_ = new ui::Zizadi95Access(
       *this, *game_, [this](const std::function<void()>& handler) { Dispatch(handler); });
   host_->SetAnnouncer([this](const Announcement& announcement) {
     if (access_ != nullptr) access_->Announce(announcement);

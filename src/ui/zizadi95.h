@@ -29,7 +29,7 @@ class Panel3D;
 class QtHost;
 class Shape;
 namespace ui {
-class MainWindowAccess;
+class Zizadi95Access;
 }
 
 class Zizadi95 : public QWidget {
@@ -75,6 +75,9 @@ class Zizadi95 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Names and keyboard paths for the window's own controls.
+  friend class ui::Zizadi95Access;
+
   ui::KeyRepeats key_repeats_;
   // What the timers need to know of the attempt before an event, to tell
   // whether the event started a new countdown or flashed a key.
@@ -135,7 +138,7 @@ class Zizadi95 : public QWidget {
   Panel3D* bas_grille_ = nullptr;
   std::array<Panel3D*, kKeys> key_{};
   QLabel* game_titr_ = nullptr;
-  ui::MainWindowAccess* access_ = nullptr;  // a child of the window
+  ui::Zizadi95Access* access_ = nullptr;  // a child of the window
 
   QTimer timer1_;
   QTimer montre_;

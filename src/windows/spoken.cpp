@@ -26,7 +26,6 @@ constexpr Pair kTexts[] = {
     {Say::kWellPlaced, "bien placée", "well placed"},
     {Say::kBadlyPlaced, "mal placée", "badly placed"},
     {Say::kAbsentOne, "absente", "absent"},
-    {Say::kAbsentMany, "absentes", "absent"},
     {Say::kAllWellPlaced, "toutes les lettres bien placées", "all letters well placed"},
     {Say::kYourWord, "Espace de saisie", "Your word"},
     {Say::kBallGrid, "Grille des boules", "Ball grid"},
@@ -110,6 +109,15 @@ constexpr Pair kTexts[] = {
     {Say::kDrive, "Lecteur", "Drive"},
     {Say::kFolders, "Dossiers", "Folders"},
     {Say::kSoundFiles, "Fichiers son", "Sound files"},
+    {Say::kAddOrDelete, "Ajouter ou supprimer", "Add or delete"},
+    {Say::kMarkedLettersAndBalls, "Lettres marquées et boules", "Marked letters and balls"},
+    {Say::kGameInMiniature, "Le jeu en miniature", "The game in miniature"},
+    {Say::kLanguageChoice, "Choix de la langue", "Language choice"},
+    {Say::kVerticalScrollBar, "Barre de défilement verticale", "Vertical scroll bar"},
+    {Say::kHorizontalScrollBar, "Barre de défilement horizontale", "Horizontal scroll bar"},
+    {Say::kBoard, "Grille", "Board"},
+    {Say::kAttemptLost, "essai perdu", "attempt lost"},
+    {Say::kToPlay, "à jouer", "to play"},
 };
 
 constexpr bool InOrder() {
@@ -138,7 +146,10 @@ std::string Number(double value) {
 }
 
 std::string MarkWords(int mark, bool english) {
-  return Spoken(mark == 2 ? Say::kWellPlaced : Say::kBadlyPlaced, english);
+  return Spoken(mark == 2   ? Say::kWellPlaced
+                : mark == 1 ? Say::kBadlyPlaced
+                            : Say::kAbsentOne,
+                english);
 }
 
 }  // namespace
@@ -185,34 +196,60 @@ std::string BoardCellName(int row, int column, std::string_view letter, Marker m
 
 std::string AttemptSentence(const Announcement& attempt, bool english) {
   const int n = std::clamp(attempt.letters, 0, kMaxLetters);
-  int absent = 0;
   int well = 0;
-  std::string listed;
+  for (int k = 0; k < n; ++k) well += attempt.marks[static_cast<size_t>(k)] == 2 ? 1 : 0;
+  if (n > 0 && well == n) return Spoken(Say::kAllWellPlaced, english);
+  std::string out;
   for (int k = 0; k < n; ++k) {
-    const int mark = attempt.marks[static_cast<size_t>(k)];
-    if (mark == 2) ++well;
-    if (mark == 0) {
-      ++absent;
-      continue;
-    }
-    if (!listed.empty()) listed += ", ";
-    listed +=
-        k < static_cast<int>(attempt.word.size()) ? attempt.word[static_cast<size_t>(k)] : '?';
-    listed += ' ';
-    listed += MarkWords(mark, english);
+    if (k > 0) out += ", ";
+    out += std::to_string(k + 1) + " ";
+    out += k < static_cast<int>(attempt.word.size()) ? attempt.word[static_cast<size_t>(k)] : '?';
+    out += ' ';
+    out += MarkWords(attempt.marks[static_cast<size_t>(k)], english);
   }
-  std::string what;
-  if (n > 0 && well == n) {
-    what = Spoken(Say::kAllWellPlaced, english);
-  } else {
-    what = listed;
-    if (absent > 0) {
-      if (!what.empty()) what += ", ";
-      what += std::to_string(absent) + " " +
-              Spoken(absent == 1 ? Say::kAbsentOne : Say::kAbsentMany, english);
+  return out;
+}
+
+std::string BoardSentence(const std::vector<SpokenRow>& rows, bool english) {
+  if (rows.empty())
+    return LabelValue(Spoken(Say::kBoard, english), Spoken(Say::kEmpty, english), english);
+  std::string out;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const SpokenRow& row = rows[r];
+    std::string label = Spoken(Say::kRow, english) + " " + std::to_string(r + 1);
+    std::string what;
+    switch (row.state) {
+      case SpokenRow::State::kMarked: {
+        Announcement attempt{AnnouncementKind::kAttempt};
+        attempt.letters = std::min(static_cast<int>(row.letters.size()), kMaxLetters);
+        for (int k = 0; k < attempt.letters; ++k) {
+          const std::string& letter = row.letters[static_cast<size_t>(k)];
+          attempt.word += letter.empty() ? '?' : letter[0];
+          if (static_cast<size_t>(k) < row.marks.size()) {
+            attempt.marks[static_cast<size_t>(k)] = row.marks[static_cast<size_t>(k)];
+          }
+        }
+        what = AttemptSentence(attempt, english);
+        break;
+      }
+      case SpokenRow::State::kLost:
+        what = Spoken(Say::kAttemptLost, english);
+        break;
+      case SpokenRow::State::kToPlay:
+        label += ", " + Spoken(Say::kToPlay, english);
+        for (size_t k = 0; k < row.letters.size(); ++k) {
+          const std::string& letter = row.letters[k];
+          if (letter.empty() || letter == ".") continue;
+          if (!what.empty()) what += ", ";
+          what += std::to_string(k + 1) + " " + letter;
+        }
+        if (what.empty()) what = Spoken(Say::kToFind, english);
+        break;
     }
+    if (!out.empty()) out += ". ";
+    out += LabelValue(label, what, english);
   }
-  return LabelValue(attempt.word, what, english);
+  return out;
 }
 
 std::string AnnouncementText(const Announcement& a, bool english) {

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/announcement.h"
 #include "engine/model.h"
@@ -22,8 +23,7 @@ enum class Say {
   kToFind,  // a letter not found yet
   kWellPlaced,
   kBadlyPlaced,
-  kAbsentOne,   // "1 absent"
-  kAbsentMany,  // "4 absent"
+  kAbsentOne,  // "absent"
   kAllWellPlaced,
   kYourWord,  // the input row
   kBallGrid,
@@ -103,6 +103,16 @@ enum class Say {
   kDrive,
   kFolders,
   kSoundFiles,
+  // The dialogs' groups and pictures without a caption.
+  kAddOrDelete,
+  kMarkedLettersAndBalls,
+  kGameInMiniature,
+  kLanguageChoice,
+  kVerticalScrollBar,
+  kHorizontalScrollBar,
+  kBoard,
+  kAttemptLost,
+  kToPlay,
   kCount  // the number of texts, not a text
 };
 
@@ -118,9 +128,27 @@ std::string LabelValue(std::string_view label, std::string_view value, bool engl
 std::string BoardCellName(int row, int column, std::string_view letter, Marker marker, bool marked,
                           bool english);
 
-// The marks of an attempt in one sentence: "ACROBAT: C badly placed, R badly
-// placed, O well placed, 4 absent".
+// The marks of an attempt in one sentence, each letter with its place and
+// mark in order: "1 A absent, 2 C badly placed, 3 R badly placed, ...".
 std::string AttemptSentence(const Announcement& attempt, bool english);
+
+// A row of the board as the board key tells it.
+struct SpokenRow {
+  enum class State {
+    kMarked,  // evaluated: each letter with its mark
+    kLost,    // lost to the clock or an unknown word: no marks
+    kToPlay,  // the row of the attempt running: the letters known
+  };
+  State state = State::kMarked;
+  // The cells, one letter each ("." a letter to find); `marks` as in an
+  // announcement.
+  std::vector<std::string> letters;
+  std::vector<int16_t> marks;
+};
+
+// The board row by row: "row 1: 1 E well placed, ... row 2: attempt lost.
+// row 3, to play: 1 A, 5 O"; "Board: empty" before any row was played.
+std::string BoardSentence(const std::vector<SpokenRow>& rows, bool english);
 
 // Any announcement in one sentence.
 std::string AnnouncementText(const Announcement& announcement, bool english);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_walk.h"
 #include "engine/game.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
@@ -31,6 +32,7 @@
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using namespace tavik::test;
+using tavik::uitest::WalkShownTree;
 
 namespace {
 
@@ -73,19 +75,26 @@ class FakeKeyboard {
 constexpr uint32_t kXF2 = 0xffbf;
 constexpr uint32_t kXReturn = 0xff0d;
 
-// What the screen reader is told: the names of the live region, in order,
-// and the alerts sent from it.
+// What the screen reader is told: the notification shown in the status area
+// for each announcement, by its name, in order.
 std::vector<QString> g_spoken;
-int g_alerts = 0;
 
 void Listen(QAccessibleEvent* event) {
   QObject* object = event->object();
-  if (object == nullptr || object->objectName() != QLatin1String("Annonces")) return;
-  if (event->type() == QAccessible::NameChanged) {
-    g_spoken.push_back(static_cast<QWidget*>(object)->accessibleName());
-  } else if (event->type() == QAccessible::Alert) {
-    ++g_alerts;
+  if (object == nullptr || event->type() != QAccessible::ObjectShow ||
+      object->objectName() != QLatin1String("AnnonceDite")) {
+    return;
   }
+  auto* notification = static_cast<QWidget*>(object);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notification);
+  QAccessibleInterface* area = iface != nullptr ? iface->parent() : nullptr;
+  // Spoken without a role only from inside a status area.
+  if (iface == nullptr || iface->role() != QAccessible::Notification || area == nullptr ||
+      area->role() != QAccessible::StatusBar) {
+    g_spoken.push_back(QStringLiteral("<not a notification in a status area>"));
+    return;
+  }
+  g_spoken.push_back(notification->accessibleName());
 }
 
 const std::vector<std::string> kWords = {"ABRICOT", "CAMIONS"};
@@ -135,36 +144,28 @@ QStringList TreeFaults(QWidget* window, const QString& label) {
   QStringList faults;
   std::set<std::pair<int, QString>> seen;
   int controls = 0;
-  std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* iface,
-                                                             int depth) {
-    if (depth > 30) return;
-    for (int i = 0; i < iface->childCount(); ++i) {
-      QAccessibleInterface* child = iface->child(i);
-      if (child == nullptr || child->state().invisible) continue;
-      const QAccessible::Role role = child->role();
-      if (IsControl(role)) {
-        ++controls;
-        const QString name = child->text(QAccessible::Name).trimmed();
-        const QString what =
-            QStringLiteral("%1: role %2 (%3)")
-                .arg(label)
-                .arg(static_cast<int>(role))
-                .arg(child->object() ? child->object()->objectName() : QStringLiteral("?"));
-        if (name.isEmpty()) {
-          faults << what + QStringLiteral(" has no name");
-        } else if (role != QAccessible::Cell && role != QAccessible::ListItem &&
-                   role != QAccessible::TreeItem) {
-          if (!seen.insert({static_cast<int>(role), name}).second) {
-            faults << what + QStringLiteral(" named like another: ") + name;
-          }
-        }
+  if (QAccessible::queryAccessibleInterface(window) == nullptr) {
+    return {label + QStringLiteral(": no interface")};
+  }
+  WalkShownTree(window, [&](QAccessibleInterface* child, QAccessibleInterface*) {
+    const QAccessible::Role role = child->role();
+    if (!IsControl(role)) return;
+    ++controls;
+    const QString name = child->text(QAccessible::Name).trimmed();
+    const QString what =
+        QStringLiteral("%1: role %2 (%3)")
+            .arg(label)
+            .arg(static_cast<int>(role))
+            .arg(child->object() ? child->object()->objectName() : QStringLiteral("?"));
+    if (name.isEmpty()) {
+      faults << what + QStringLiteral(" has no name");
+    } else if (role != QAccessible::Cell && role != QAccessible::ListItem &&
+               role != QAccessible::TreeItem) {
+      if (!seen.insert({static_cast<int>(role), name}).second) {
+        faults << what + QStringLiteral(" named like another: ") + name;
       }
-      walk(child, depth + 1);
     }
-  };
-  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
-  if (root == nullptr) return {label + QStringLiteral(": no interface")};
-  walk(root, 0);
+  });
   if (controls == 0) faults << label + QStringLiteral(": no control");
   return faults;
 }
@@ -372,14 +373,12 @@ class AccessibilityTest : public QObject {
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
     QVERIFY(QAccessible::isActive());
     g_spoken.clear();
-    g_alerts = 0;
     Type(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
     // Said once the game is back in its event loop, where a reader asks.
     QTRY_COMPARE(g_spoken, std::vector<QString>{QStringLiteral(
-                               "ATOBXYZ: A well placed, T badly placed, O badly placed, B badly "
-                               "placed, 3 absent")});
-    QCOMPARE(g_alerts, 1);
+                               "1 A well placed, 2 T badly placed, 3 O badly placed, 4 B badly "
+                               "placed, 5 X absent, 6 Y absent, 7 Z absent")});
     // The row's cells say the same, cell by cell.
     QCOMPARE(Name(Find<Panel3D>(w(), QStringLiteral("Relief(1)"))),
              QStringLiteral("row 1, letter 2: T, badly placed"));
@@ -389,21 +388,50 @@ class AccessibilityTest : public QObject {
     // The row, the word found and the ball drawn come in one step of the
     // game: a reader asking after it hears all three.
     g_spoken.clear();
-    g_alerts = 0;
     Type(w(), QStringLiteral("abricot"));
     KeyToWindow(Qt::Key_Return);
     QTRY_COMPARE(g_spoken.size(), size_t{1});
     const QString said = g_spoken[0];
     const QString found = QStringLiteral(
-                              "ABRICOT: all letters well placed. Word found: ABRICOT. "
+                              "all letters well placed. Word found: ABRICOT. "
                               "Score: %1. ")
                               .arg(QString::fromStdString(game().model().Score.caption));
     QVERIFY2(said.startsWith(found), qPrintable(said));
     QVERIFY2(said.endsWith(QLatin1String("A ball is drawn into the grid")) ||
                  said.endsWith(QLatin1String("Black ball drawn")),
              qPrintable(said));
-    QCOMPARE(g_alerts, 1);
-    QCOMPARE(Name(Find<QWidget>(w(), QStringLiteral("Annonces"))), said);
+    QCOMPARE(Name(Find<QWidget>(w(), QStringLiteral("AnnonceDite"))), said);
+  }
+
+  void aRowLostToTheClockNamesItsLettersWithoutMarks() {
+    Start();
+    KeyToWindow(Qt::Key_F2);
+    QTRY_COMPARE(game().state().InputOpen, int16_t{1});
+    // The first letter is shown at the start of each row.
+    const QString first = Name(Find<Panel3D>(w(), QStringLiteral("Relief(0)")));
+    QVERIFY2(first.startsWith(QLatin1String("row 1, letter 1: ")) && first.size() == 18,
+             qPrintable(first));
+    // The clock runs out at its next tick.
+    g_spoken.clear();
+    game().state().ElapsedPercent = 100;
+    QTRY_COMPARE_WITH_TIMEOUT(game().state().AttemptRow, int16_t{1}, 10000);
+    QTRY_COMPARE(g_spoken, std::vector<QString>{QStringLiteral("Time out, attempt lost")});
+    for (int column = 0; column < 7; ++column) {
+      const QString name = Name(Find<Panel3D>(w(), QStringLiteral("Relief(%1)").arg(column)));
+      QVERIFY2(!name.contains(QLatin1String("absent")) &&
+                   !name.contains(QLatin1String("placed")),
+               qPrintable(name));
+    }
+    QCOMPARE(Name(Find<Panel3D>(w(), QStringLiteral("Relief(0)"))), first);
+
+    // The board key says it too, the same words twice shown twice.
+    g_spoken.clear();
+    KeyToWindow(Qt::Key_F10);
+    KeyToWindow(Qt::Key_F10);
+    QTRY_COMPARE(g_spoken.size(), size_t{2});
+    QVERIFY2(g_spoken[0].startsWith(QLatin1String("row 1: attempt lost. row 2, to play: 1 ")),
+             qPrintable(g_spoken[0]));
+    QCOMPARE(g_spoken[1], g_spoken[0]);
   }
 
   void announcesInFrench() {
@@ -417,8 +445,8 @@ class AccessibilityTest : public QObject {
     KeyToWindow(Qt::Key_Return);
     QTRY_COMPARE(g_spoken,
                  std::vector<QString>{QStringLiteral(
-                     "ATOBXYZ : A bien placée, T mal placée, O mal placée, B mal placée, 3 "
-                     "absentes")});
+                     "1 A bien placée, 2 T mal placée, 3 O mal placée, 4 B mal placée, 5 X "
+                     "absente, 6 Y absente, 7 Z absente")});
   }
 
   void everyWindowNamesAndTellsApartItsControls_data() {

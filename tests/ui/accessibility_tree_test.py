@@ -54,6 +54,8 @@ CONTROL_ROLES = {
 }
 # Cells of a table or a list are told apart by their place, not their name.
 PLACED_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
+# The name of the first-start window, said before the game has a language.
+LANGUAGE_WINDOW = "Choix de la langue / Language choice"
 
 KEY_SYMS = {
     "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
@@ -97,14 +99,15 @@ def type_word(word):
 
 
 class Announcements:
-    """What a screen reader listening on the bus hears the game say: on each
-    name change of the live region the announcements come from, it asks the
-    game for the name (the event itself only names the object)."""
+    """What a screen reader listening on the bus hears the game say: each
+    announcement shows a notification inside the status area `area`; on each
+    such showing the reader asks the game for the notification's name (the
+    event itself only names the object)."""
 
-    EVENT = "object:property-change:accessible-name"
+    EVENT = "object:state-changed:showing"
 
-    def __init__(self, live):
-        self.live = live
+    def __init__(self, area):
+        self.live = area
         self.sentences = []
         pyatspi.Registry.registerEventListener(self.heard, self.EVENT)
 
@@ -113,7 +116,8 @@ class Announcements:
 
     def heard(self, event):
         try:
-            if event.source == self.live:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION \
+                    and event.source.parent == self.live:
                 event.source.clear_cache()
                 self.sentences.append(event.source.get_name())
         except Exception:
@@ -180,6 +184,24 @@ def check_window(window, label):
     if controls == 0:
         fail("%s shows no control at all" % label)
     return found
+
+
+def check_single_focus(window, label):
+    """At most one control of the window tells it has the focus; the current
+    item of a list or a tree counts with its list, while that has the focus."""
+    found = []
+    walk(window, [], found)
+    focused = [o for o, _ in found if o.getState().contains(pyatspi.STATE_FOCUSED)]
+    controls = []
+    for obj in focused:
+        parent = obj.parent
+        if obj.getRole() in PLACED_ROLES | {pyatspi.ROLE_TREE_ITEM} and \
+                any(parent == other for other in focused):
+            continue
+        controls.append(obj)
+    if len(controls) > 1:
+        fail("%s: %d controls tell they have the focus: %r" %
+             (label, len(controls), [(o.getRoleName(), o.name) for o in controls]))
 
 
 def application(pid, timeout=90):
@@ -284,6 +306,8 @@ def walk_loading_window(app, choice, button, language):
             if not modal(loading):
                 fail("the loading window is not reported modal")
             found = check_window(loading, "loading window (%s)" % language)
+            if not (loading.name or "").endswith(" 7"):
+                fail("the loading window is not named by what it loads: %r" % loading.name)
             bars = [o for o, _ in found if o.getRole() == pyatspi.ROLE_PROGRESS_BAR]
             if not bars:
                 fail("the loading window shows no progress bar")
@@ -345,6 +369,8 @@ def session(process, language):
     if not modal(choice):
         fail("the language window is not reported modal")
     check_window(choice, "language window")
+    if choice.name != LANGUAGE_WINDOW:
+        fail("the language window is named %r" % choice.name)
     wanted = "Français" if language == "fr" else "English"
     button = find(choice, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == wanted)
     if button is None:
@@ -360,6 +386,7 @@ def session(process, language):
         return
     time.sleep(1.0)
     check_window(main, "main window (%s)" % language)
+    check_keys(main, False)
     # The idle window offers its first command to the keyboard (once the
     # desktop gives it the keyboard: a bare X server gives it to nobody).
     active = main.getState().contains(pyatspi.STATE_ACTIVE)
@@ -387,6 +414,11 @@ def session(process, language):
         if not modal(dialog):
             fail("the %s is not reported modal" % label)
         found = check_window(dialog, "%s (%s)" % (label, language))
+        check_single_focus(dialog, "%s (%s)" % (label, language))
+        if label == "about":
+            pictures = [o for o, _ in found if o.getRole() == pyatspi.ROLE_IMAGE]
+            if len(pictures) != 3:
+                fail("the about box shows %d named pictures, not 3" % len(pictures))
         if label == "scores":
             tables = [o for o, _ in found if o.getRole() == pyatspi.ROLE_TABLE]
             if not tables:
@@ -411,11 +443,13 @@ def session(process, language):
                 else:
                     time.sleep(0.5)
                     check_window(chooser, "file chooser (%s)" % language)
+                    check_single_focus(chooser, "file chooser (%s)" % language)
                     close_dialog(app, chooser, ["Pas de son", "No sound"])
         close_dialog(app, dialog, closers)
         time.sleep(0.3)
 
-    heard = Announcements(find(main, lambda o: o.name in ("Annonces", "Announcements")))
+    heard = Announcements(find(main, lambda o: o.getRole() == pyatspi.ROLE_STATUS_BAR and
+                               o.name in ("Annonces", "Announcements")))
     try:
         play(app, main, language, heard)
     finally:
@@ -460,18 +494,23 @@ def session(process, language):
 # What the game says, by language.
 SAID = {
     "en": {
-        "attempt": "ATOBXYZ: A well placed, T badly placed, O badly placed, B badly placed, 3 absent",
-        "found": HIDDEN + ": all letters well placed. Word found: " + HIDDEN + ". Score: ",
-        "wrong": "DEFGHJK: 7 absent",
-        "missed": "DEFGHJK: 7 absent. Word missed. The word was " + HIDDEN,
+        "attempt": "1 A well placed, 2 T badly placed, 3 O badly placed, 4 B badly placed, "
+                   "5 X absent, 6 Y absent, 7 Z absent",
+        "found": "all letters well placed. Word found: " + HIDDEN + ". Score: ",
+        "wrong": "1 D absent, 2 E absent, 3 F absent, 4 G absent, 5 H absent, 6 J absent, "
+                 "7 K absent",
+        "missed": "1 D absent, 2 E absent, 3 F absent, 4 G absent, 5 H absent, 6 J absent, "
+                  "7 K absent. Word missed. The word was " + HIDDEN,
         "over": ". Game over. Score ",
     },
     "fr": {
-        "attempt": "ATOBXYZ : A bien placée, T mal placée, O mal placée, B mal placée, 3 absentes",
-        "found": HIDDEN + " : toutes les lettres bien placées. Mot trouvé : " + HIDDEN +
-                 ". Score : ",
-        "wrong": "DEFGHJK : 7 absentes",
-        "missed": "DEFGHJK : 7 absentes. Mot manqué. Le mot était " + HIDDEN,
+        "attempt": "1 A bien placée, 2 T mal placée, 3 O mal placée, 4 B mal placée, "
+                   "5 X absente, 6 Y absente, 7 Z absente",
+        "found": "toutes les lettres bien placées. Mot trouvé : " + HIDDEN + ". Score : ",
+        "wrong": "1 D absente, 2 E absente, 3 F absente, 4 G absente, 5 H absente, "
+                 "6 J absente, 7 K absente",
+        "missed": "1 D absente, 2 E absente, 3 F absente, 4 G absente, 5 H absente, "
+                  "6 J absente, 7 K absente. Mot manqué. Le mot était " + HIDDEN,
         "over": ". Partie finie. Score ",
     },
 }
@@ -499,6 +538,23 @@ def answer_dialog(app, label, closers):
     return True
 
 
+def check_keys(main, usable):
+    """The on-screen keys tell whether they can be pressed now."""
+    found = []
+    walk(main, [], found)
+    keys = [o for o, _ in found if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+            (o.name or "").startswith(("Touche ", "Key "))]
+    if len(keys) < 26:
+        fail("only %d on-screen keys found" % len(keys))
+    for key in keys:
+        state = key.getState()
+        if state.contains(pyatspi.STATE_ENABLED) != usable or \
+                state.contains(pyatspi.STATE_SENSITIVE) != usable:
+            fail("the key %r does not tell it is %s" % (key.name, "enabled" if usable else
+                                                        "disabled"))
+            return
+
+
 def play(app, main, language, heard):
     """A game heard through the screen reader: an attempt, the word found,
     the game saved and resumed, three words missed, the name of the new
@@ -507,17 +563,34 @@ def play(app, main, language, heard):
     if heard.live is None:
         fail("no live region the announcements come from")
         return
+    # A reader keeps the states it was told: the keys tell it they became
+    # usable as the game starts.
+    changes = []
+
+    def state_changed(event):
+        try:
+            if (event.source.name or "").startswith(("Touche ", "Key ")):
+                changes.append((event.type, event.detail1))
+        except Exception:
+            pass
+    pyatspi.Registry.registerEventListener(state_changed, "object:state-changed")
     press("F2", 0.5)
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(state_changed, "object:state-changed")
+    for told in ("object:state-changed:enabled", "object:state-changed:sensitive"):
+        if (told, 1) not in changes:
+            fail("the on-screen keys did not tell %s as the game started" % told.split(":")[-1])
+    check_keys(main, True)
     start = len(heard.sentences)
     type_word("atobxyz")
-    got = heard.wait_for(lambda s: s.startswith("ATOBXYZ"), start)
+    got = heard.wait_for(lambda s: s.startswith("1 A"), start)
     if got != said["attempt"]:
         fail("the attempt was announced as %r, not %r" % (got, said["attempt"]))
     # The row, the word found and the ball drawn come in one step: the
     # reader hears them together.
     start = len(heard.sentences)
     type_word(HIDDEN)
-    got = heard.wait_for(lambda s: s.startswith(HIDDEN), start)
+    got = heard.wait_for(lambda s: s.startswith(said["found"][:10]), start)
     score = got[len(said["found"]):].split(".")[0] if got and got.startswith(said["found"]) else ""
     if not score.isdigit() or int(score) <= 0:
         fail("the found word was announced as %r" % got)
@@ -539,7 +612,7 @@ def play(app, main, language, heard):
             # Seven different letters: the toolkit takes a key pressed again
             # within the same millisecond of the server as a held key.
             type_word("defghjk")
-            got = heard.wait_for(lambda s: s.startswith("DEFGHJK"), start)
+            got = heard.wait_for(lambda s: s.startswith("1 D"), start)
             expected = said["missed"] if attempt == 5 else said["wrong"]
             if got is None or not got.startswith(expected) or \
                     (attempt == 5 and word == 2) != (said["over"] in got):

@@ -4,6 +4,7 @@
 // can show the page.
 #include "ui/help_launcher.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -174,6 +175,35 @@ class HelpLauncherTest : public QObject {
     QTest::keyClick(browser, Qt::Key_Escape);
     QTRY_VERIFY(!guard || !guard->isVisible());
     QVERIFY(!tavik::ShownHelpWindow());
+  }
+
+  // The help window's scroll bars are named in the page's own language.
+  void scrollBarsNamedInThePageLanguage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("vertical");
+    QTest::addColumn<QString>("horizontal");
+    QTest::newRow("French") << QStringLiteral("tavik98_FR")
+                            << QStringLiteral("Barre de défilement verticale")
+                            << QStringLiteral("Barre de défilement horizontale");
+    QTest::newRow("English") << QStringLiteral("tavik98_UK")
+                             << QStringLiteral("Vertical scroll bar")
+                             << QStringLiteral("Horizontal scroll bar");
+  }
+  void scrollBarsNamedInThePageLanguage() {
+    QFETCH(QString, page);
+    QFETCH(QString, vertical);
+    QFETCH(QString, horizontal);
+    QWidget owner;
+    tavik::ShowHelpWindow(QStringLiteral(TAVIK_SOURCE_DIR "/data/") + page + QStringLiteral(".html"),
+                          &owner);
+    tavik::HelpWindow* window = tavik::ShownHelpWindow();
+    QVERIFY(window != nullptr);
+    auto name = [](QWidget* bar) {
+      return QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(window->browser()->verticalScrollBar()), vertical);
+    QCOMPARE(name(window->browser()->horizontalScrollBar()), horizontal);
+    window->close();
   }
 
   // A handler that ends with a failure opens the game's window unless what

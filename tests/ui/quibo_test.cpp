@@ -59,22 +59,33 @@ class QuiboTest : public QObject {
     QVERIFY(quibo.Bid()->x() >= quibo.width());
   }
 
+  // Only "Super !" closes the window, clicked or pressed from the keyboard
+  // (it has the focus from the start); Escape and the close request leave
+  // it open.
+  void onlySuperCloses_data() {
+    QTest::addColumn<bool>("by_keyboard");
+    QTest::newRow("click") << false;
+    QTest::newRow("Enter") << true;
+  }
   void onlySuperCloses() {
+    QFETCH(bool, by_keyboard);
     Quibo quibo(main_.get(), main_->game());
-    bool focus_on_bid = false;
-    bool open_after_keys = false;
+    bool focus_on_super = false;
+    bool open_after_escape = false;
     QTimer::singleShot(0, &quibo, [&] {
-      focus_on_bid = quibo.Bid()->hasFocus() || quibo.focusWidget() == quibo.Bid();
-      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
-        QTest::keyClick(quibo.windowHandle(), key);
-      }
+      focus_on_super = quibo.focusWidget() == quibo.OK();
+      QTest::keyClick(quibo.windowHandle(), Qt::Key_Escape);
       quibo.close();
-      open_after_keys = quibo.isVisible();
-      QTest::mouseClick(quibo.OK(), Qt::LeftButton);
+      open_after_escape = quibo.isVisible();
+      if (by_keyboard) {
+        QTest::keyClick(quibo.windowHandle(), Qt::Key_Return);
+      } else {
+        QTest::mouseClick(quibo.OK(), Qt::LeftButton);
+      }
     });
     QCOMPARE(quibo.exec(), int(QDialog::Accepted));
-    QVERIFY(focus_on_bid);
-    QVERIFY(open_after_keys);
+    QVERIFY(focus_on_super);
+    QVERIFY(open_after_escape);
     QVERIFY(!quibo.isVisible());
   }
 };

@@ -148,7 +148,10 @@ class VersionWindowTest : public QObject, private MainWindowTest {
 
   void fixedTextsAndLayout() {
     QVERIFY(StartWithChoice([&](Version* d) {
-      QCOMPARE(d->windowTitle(), QString());
+      // No title bar; the title, for a screen reader and a task bar, names
+      // the choice in both languages.
+      QCOMPARE(d->windowTitle(), QStringLiteral("Choix de la langue / Language choice"));
+      QCOMPARE(d->accessibleName(), d->windowTitle());
       QVERIFY(!(d->windowFlags() & Qt::WindowTitleHint));
       QCOMPARE(d->size(), QSize(tavik::TwipsToPixels(7008), tavik::TwipsToPixels(2568)));
       QCOMPARE(Caption(d, QStringLiteral("Intro")), QStringLiteral("TAVIK 98"));

@@ -220,6 +220,10 @@ std::optional<TextSwap> TextOf(QWidget* control) {
 // over the bar's fill and over the empty part).
 QStringList FaintTexts(QWidget* window) {
   QStringList faint;
+  // The focus frame round the text of the focused control follows the text:
+  // it is no part of it, and is left out of the pictures.
+  const bool marked = window->testAttribute(Qt::WA_KeyboardFocusChange);
+  window->setAttribute(Qt::WA_KeyboardFocusChange, false);
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (!control->isVisibleTo(window) || !control->isEnabled()) continue;
     const std::optional<TextSwap> swap = TextOf(control);
@@ -261,6 +265,7 @@ QStringList FaintTexts(QWidget* window) {
                    .arg(QColor(it.key()).name());
     }
   }
+  window->setAttribute(Qt::WA_KeyboardFocusChange, marked);
   return faint;
 }
 

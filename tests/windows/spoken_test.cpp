@@ -20,35 +20,60 @@ Announcement Attempt(const std::string& word, std::initializer_list<int16_t> mar
   return a;
 }
 
-TEST(SpokenTest, AttemptSentenceListsPlacedLettersThenCountsTheAbsent) {
+TEST(SpokenTest, AttemptSentenceSaysEachLetterWithItsPlaceAndMarkInOrder) {
   struct Case {
     Announcement attempt;
     const char* english;
     const char* french;
   };
   const Case cases[] = {
-      {Attempt("ACROBAT", {0, 1, 1, 2, 0, 0, 0}),
-       "ACROBAT: C badly placed, R badly placed, O well placed, 4 absent",
-       "ACROBAT : C mal placée, R mal placée, O bien placée, 4 absentes"},
-      {Attempt("ACROBAT", {0, 0, 0, 0, 0, 0, 0}), "ACROBAT: 7 absent", "ACROBAT : 7 absentes"},
+      // Repeated letters: each E and N is told apart by its place.
+      {Attempt("ENTENTE", {2, 2, 0, 1, 1, 0, 0}),
+       "1 E well placed, 2 N well placed, 3 T absent, 4 E badly placed, 5 N badly placed, "
+       "6 T absent, 7 E absent",
+       "1 E bien placée, 2 N bien placée, 3 T absente, 4 E mal placée, 5 N mal placée, "
+       "6 T absente, 7 E absente"},
+      {Attempt("ACROBAT", {0, 0, 0, 0, 0, 0, 0}),
+       "1 A absent, 2 C absent, 3 R absent, 4 O absent, 5 B absent, 6 A absent, 7 T absent",
+       "1 A absente, 2 C absente, 3 R absente, 4 O absente, 5 B absente, 6 A absente, "
+       "7 T absente"},
       {Attempt("BALLON", {2, 2, 2, 2, 2, 1}),
-       "BALLON: B well placed, A well placed, L well placed, "
-       "L well placed, O well placed, N badly placed",
-       "BALLON : B bien placée, A bien placée, L bien placée, L bien placée, O bien placée, N mal "
-       "placée"},
-      {Attempt("BALLONS", {2, 2, 2, 2, 2, 2, 2}), "BALLONS: all letters well placed",
-       "BALLONS : toutes les lettres bien placées"},
-      {Attempt("CERISE", {1, 0, 0, 0, 0, 0}), "CERISE: C badly placed, 5 absent",
-       "CERISE : C mal placée, 5 absentes"},
-      {Attempt("CERISE", {1, 1, 1, 1, 1, 0}),
-       "CERISE: C badly placed, E badly placed, R badly placed, I badly placed, S badly placed, 1 "
-       "absent",
-       "CERISE : C mal placée, E mal placée, R mal placée, I mal placée, S mal placée, 1 absente"},
+       "1 B well placed, 2 A well placed, 3 L well placed, 4 L well placed, 5 O well placed, "
+       "6 N badly placed",
+       "1 B bien placée, 2 A bien placée, 3 L bien placée, 4 L bien placée, 5 O bien placée, "
+       "6 N mal placée"},
+      {Attempt("BALLONS", {2, 2, 2, 2, 2, 2, 2}), "all letters well placed",
+       "toutes les lettres bien placées"},
+      // A word shorter than its marks never reads past its end.
+      {Attempt("AB", {2, 0, 1}), "1 A well placed, 2 B absent, 3 ? badly placed",
+       "1 A bien placée, 2 B absente, 3 ? mal placée"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AttemptSentence(c.attempt, true), c.english);
     EXPECT_EQ(AttemptSentence(c.attempt, false), c.french);
   }
+}
+
+TEST(SpokenTest, BoardSentenceTellsEachRowPlayedLostOrToPlay) {
+  using State = SpokenRow::State;
+  const std::vector<SpokenRow> board = {
+      {State::kMarked, {"E", "N", "T", "E", "N", "T", "E"}, {2, 2, 0, 1, 1, 0, 0}},
+      // Lost to the clock: the letters shown at its start are no marks.
+      {State::kLost, {"E", "N", ".", ".", ".", ".", "."}, {}},
+      {State::kToPlay, {"E", "N", ".", ".", ".", ".", "."}, {}},
+  };
+  EXPECT_EQ(BoardSentence(board, true),
+            "row 1: 1 E well placed, 2 N well placed, 3 T absent, 4 E badly placed, "
+            "5 N badly placed, 6 T absent, 7 E absent. row 2: attempt lost. "
+            "row 3, to play: 1 E, 2 N");
+  EXPECT_EQ(BoardSentence(board, false),
+            "ligne 1 : 1 E bien placée, 2 N bien placée, 3 T absente, 4 E mal placée, "
+            "5 N mal placée, 6 T absente, 7 E absente. ligne 2 : essai perdu. "
+            "ligne 3, à jouer : 1 E, 2 N");
+  EXPECT_EQ(BoardSentence({{State::kToPlay, {".", ".", ".", ".", ".", "."}, {}}}, true),
+            "row 1, to play: to find");
+  EXPECT_EQ(BoardSentence({}, true), "Board: empty");
+  EXPECT_EQ(BoardSentence({}, false), "Grille : vide");
 }
 
 TEST(SpokenTest, EveryAnnouncementIsOneSentenceWithItsWordOrNumber) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main_window_access.h"
+#include "ui/zizadi95_access.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -13,8 +15,8 @@
 #include "engine/key_tables.h"
 #include "text/text_table.h"
 #include "ui/accessibility.h"
-#include "ui/dialog_access.h"
 #include "ui/panel3d.h"
+#include "ui/zizadi95.h"
 #include "windows/spoken.h"
 
 namespace tavik::ui {
@@ -26,15 +28,6 @@ QString Q(const std::string& text) {
 
 QString S(Say id, bool english) {
   return Q(Spoken(id, english));
-}
-
-QString Indexed(const char* name, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-template <typename W = Panel3D>
-W* Find(QWidget& window, const QString& name) {
-  return window.findChild<W*>(name);
 }
 
 QString KeyText(int key) {
@@ -64,51 +57,44 @@ void Pressable(QWidget* widget, QAccessible::Role role, std::function<void()> pr
 
 }  // namespace
 
-MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispatch)
+Zizadi95Access::Zizadi95Access(Zizadi95& window, Game& game, Dispatcher dispatch)
     : QObject(&window), window_(window), game_(game), dispatch_(std::move(dispatch)) {
   InstallAccessibility();
-  setObjectName(QStringLiteral("MainWindowAccess"));
-  // The dialogs speak the game's language while this window lives.
-  QPointer<MainWindowAccess> self(this);
-  Game* played = &game;
-  DescribeDialogs([self, played] { return !self || played->IsTrue(played->settings().Langage); });
+  setObjectName(QStringLiteral("Zizadi95Access"));
 
-  fond_bout_ = Find(window, QStringLiteral("FondBout"));
-  for (int i = 0; i < kCommandButtons; ++i) bouton_[i] = Find(window, Indexed("Bouton", i));
-  for (int i = 0; i < 4; ++i) reg_[i] = Find(window, Indexed("Reg", i));
-  for (int i = 0; i < 10; ++i) titre_fond_[i] = Find(window, Indexed("TitreFond", i));
-  for (int i = 0; i < kReliefCells; ++i) relief_[i] = Find(window, Indexed("Relief", i));
-  for (int i = 0; i < kBallCells; ++i) roue_[i] = Find(window, Indexed("Roue", i));
-  for (int k = 1; k < kKeys; ++k) key_[k] = Find(window, Indexed("Key", k));
-  temps_ = Find(window, QStringLiteral("Temps"));
-  score_ = Find(window, QStringLiteral("Score"));
-  alerteur_ = Find(window, QStringLiteral("Alerteur"));
-  boule_noire_ = Find(window, QStringLiteral("BouleNoire"));
-  visu_mots_ = Find(window, QStringLiteral("VisuMots"));
-  visu_erreurs_ = Find(window, QStringLiteral("VisuErreurs"));
-  visu_poids_ = Find(window, QStringLiteral("VisuPoids"));
-  bas_grille_ = Find(window, QStringLiteral("BasGrille"));
-  game_titr_ = Find<QWidget>(window, QStringLiteral("GameTitr"));
-  suivant_ = Find<QWidget>(window, QStringLiteral("Suivant"));
+  fond_bout_ = window.fond_bout_;
+  bouton_ = window.bouton_;
+  reg_ = window.reg_;
+  titre_fond_ = window.titre_fond_;
+  relief_ = window.relief_;
+  roue_ = window.roue_;
+  key_ = window.key_;
+  temps_ = window.temps_;
+  score_ = window.score_;
+  alerteur_ = window.alerteur_;
+  boule_noire_ = window.boule_noire_;
+  visu_mots_ = window.visu_mots_;
+  visu_erreurs_ = window.visu_erreurs_;
+  visu_poids_ = window.visu_poids_;
+  bas_grille_ = window.bas_grille_;
+  game_titr_ = window.game_titr_;
+  suivant_ = window.suivant_;
 
   // What only shows what a neighbour already tells: the captions over the
   // displays, the logo's letters and shapes, the letters inside the cells,
   // the input cells (the input row is told as one word), the cross over the
   // board, the second icon of each indicator pair.
   for (int i : {0, 2, 3, 4, 5, 6, 8}) HideFromTree(titre_fond_[i]);
-  for (int k = 0; k < 7; ++k) {
-    if (QWidget* logo = Find<QWidget>(window, Indexed("logo", k))) HideFromTree(logo);
-  }
+  for (Panel3D* logo : window.logo_) HideFromTree(logo);
   for (int i = 0; i < kReliefCells; ++i) {
     for (QObject* child : relief_[i]->children()) {
       if (child->isWidgetType()) HideFromTree(static_cast<QWidget*>(child));
     }
     if (i >= kBoardCells) HideFromTree(relief_[i]);
   }
-  for (QWidget* w : {Find<QWidget>(window, QStringLiteral("TitreSaisie")),
-                     Find<QWidget>(window, QStringLiteral("Cache")),
-                     Find<QWidget>(window, QStringLiteral("InfoTimer"))}) {
-    if (w != nullptr) HideFromTree(w);
+  for (QWidget* w : {static_cast<QWidget*>(window.titre_saisie_), window.cache_,
+                     static_cast<QWidget*>(window.info_timer_)}) {
+    HideFromTree(w);
   }
   HideFromTree(reg_[1]);
   HideFromTree(reg_[3]);
@@ -130,6 +116,7 @@ MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispa
   Traits(titre_fond_[7]).role = QAccessible::Grouping;
   Traits(titre_fond_[9]).role = QAccessible::Grouping;
   Traits(temps_).role = QAccessible::ProgressBar;
+  Traits(temps_).quiet_value = true;
   for (Panel3D* display :
        {score_, alerteur_, boule_noire_, visu_mots_, visu_erreurs_, visu_poids_}) {
     Traits(display).role = QAccessible::StaticText;
@@ -137,6 +124,13 @@ MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispa
   for (int i = 0; i < kBoardCells; ++i) Traits(relief_[i]).role = QAccessible::StaticText;
   for (int i = 0; i < kBallCells; ++i) Traits(roue_[i]).role = QAccessible::StaticText;
   Traits(bas_grille_).role = QAccessible::Grouping;
+  // The game's own interface, so that its place is told in the screen's
+  // pixels as every other control's.
+  Pressable(suivant_, QAccessible::Button, [this] {
+    if (suivant_->isVisible() && suivant_->isEnabled()) {
+      dispatch_([this] { game_.OnSuivantClick(); });
+    }
+  });
   for (int k = 1; k < kKeys; ++k) {
     Pressable(key_[k], QAccessible::Button, [this, k] {
       dispatch_([this, k] { game_.OnKeyMouseDown(k, kLeftButton); });
@@ -148,6 +142,7 @@ MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispa
   // out of sight; it is told where the row is.
   AccessibleTraits& input = Traits(game_titr_);
   input.role = QAccessible::EditableText;
+  input.editable = true;
   input.screen_rect = [this] {
     const QWidget* first = relief_[kBoardCells];
     const QWidget* last = relief_[kReliefCells - 1];
@@ -163,23 +158,23 @@ MainWindowAccess::MainWindowAccess(QWidget& window, Game& game, Dispatcher dispa
   live_region_->setAttribute(Qt::WA_NoSystemBackground);
   live_region_->setFocusPolicy(Qt::NoFocus);
   live_region_->lower();
-  Traits(live_region_).role = QAccessible::StaticText;
+  MakeAnnouncer(live_region_);
 
   focus_mark_ = new FocusFrame(&window);
 }
 
-MainWindowAccess::~MainWindowAccess() = default;
+Zizadi95Access::~Zizadi95Access() = default;
 
-bool MainWindowAccess::English() const {
+bool Zizadi95Access::English() const {
   return game_.IsTrue(game_.settings().Langage);
 }
 
-bool MainWindowAccess::Typing() const {
+bool Zizadi95Access::Typing() const {
   const GameState& s = game_.state();
   return s.InputOpen == 1 && s.CursorPos > 0;
 }
 
-void MainWindowAccess::Update() {
+void Zizadi95Access::Update() {
   const MainWindowModel& m = game_.model();
   const GameState& s = game_.state();
   const bool english = English();
@@ -250,11 +245,13 @@ void MainWindowAccess::Update() {
   SetName(visu_erreurs_, Q(LabelValue(m.TitreFond[5], m.VisuErreurs.caption, english)));
   SetName(visu_poids_, Q(LabelValue(Text(english ? 325 : 324), m.VisuPoids.caption, english)));
 
+  SetName(suivant_, Q(OneLine(m.Suivant.caption)));
+
   // The board: a row is marked once its attempt has been evaluated.
   for (int i = 0; i < kBoardCells; ++i) {
     const int row = i / 7;
     const int column = i % 7;
-    const bool marked = row < s.AttemptRow || (row == s.AttemptRow && s.InputOpen == 0);
+    const bool marked = RowState(row) == SpokenRow::State::kMarked;
     SetName(relief_[i],
             Q(BoardCellName(row + 1, column + 1, m.Label1[i], m.Shape2[i], marked, english)));
     Traits(relief_[i]).hidden = column >= length;
@@ -297,7 +294,7 @@ void MainWindowAccess::Update() {
   }
 }
 
-std::vector<QWidget*> MainWindowAccess::TabRing() const {
+std::vector<QWidget*> Zizadi95Access::TabRing() const {
   std::vector<QWidget*> ring(bouton_.begin(), bouton_.end());
   ring.push_back(reg_[0]);
   ring.push_back(reg_[2]);
@@ -306,7 +303,7 @@ std::vector<QWidget*> MainWindowAccess::TabRing() const {
   return ring;
 }
 
-void MainWindowAccess::MoveFocus(int step) {
+void Zizadi95Access::MoveFocus(int step) {
   const std::vector<QWidget*> ring = TabRing();
   QWidget* focused = window_.focusWidget();
   const auto at = std::find(ring.begin(), ring.end(), focused);
@@ -323,7 +320,7 @@ void MainWindowAccess::MoveFocus(int step) {
   moving_ = false;
 }
 
-void MainWindowAccess::FocusInput() {
+void Zizadi95Access::FocusInput() {
   placed_ = nullptr;
   if (game_.state().InputOpen == 1) {
     game_titr_->setFocus(Qt::OtherFocusReason);
@@ -334,7 +331,7 @@ void MainWindowAccess::FocusInput() {
   }
 }
 
-void MainWindowAccess::RunCommand(int index) {
+void Zizadi95Access::RunCommand(int index) {
   if (!game_.model().Bouton[index].enabled()) {
     QApplication::beep();
     return;
@@ -342,7 +339,7 @@ void MainWindowAccess::RunCommand(int index) {
   dispatch_([this, index] { game_.RunCommand(index); });
 }
 
-void MainWindowAccess::PressIndicator(int first) {
+void Zizadi95Access::PressIndicator(int first) {
   const MainWindowModel& m = game_.model();
   // The icon shown is the one a click would reach.
   const int shown = m.Reg[first + 1] ? first + 1 : first;
@@ -353,7 +350,7 @@ void MainWindowAccess::PressIndicator(int first) {
   dispatch_([this, shown] { game_.OnRegClick(shown); });
 }
 
-bool MainWindowAccess::HandleKey(QKeyEvent* event) {
+bool Zizadi95Access::HandleKey(QKeyEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -363,6 +360,10 @@ bool MainWindowAccess::HandleKey(QKeyEvent* event) {
         if (!event->isAutoRepeat()) RunCommand(i);
         return true;
       }
+    }
+    if (key == kBoardKey) {
+      if (!event->isAutoRepeat()) SayBoard();
+      return true;
     }
     if (key == kWordCheckKey || key == kSoundsKey) {
       if (!event->isAutoRepeat()) PressIndicator(key == kWordCheckKey ? 0 : 2);
@@ -407,18 +408,57 @@ bool MainWindowAccess::HandleKey(QKeyEvent* event) {
   }
 }
 
-void MainWindowAccess::Announce(const Announcement& announcement) {
+void Zizadi95Access::Announce(const Announcement& announcement) {
   ui::Announce(live_region_, Q(AnnouncementText(announcement, English())));
 }
 
-void MainWindowAccess::ShowFocusMark(QWidget* focused) {
+std::optional<SpokenRow::State> Zizadi95Access::RowState(int row) const {
+  const MainWindowModel& m = game_.model();
+  const GameState& s = game_.state();
+  const int length = std::clamp(game_.WordLength(), 6, 7);
+  bool shown = false;
+  bool to_find = false;
+  for (int column = 0; column < length; ++column) {
+    const std::string& letter = m.Label1[static_cast<size_t>(row * 7 + column)];
+    shown = shown || !letter.empty();
+    to_find = to_find || letter == ".";
+  }
+  if (!shown) return std::nullopt;
+  const bool running = row == s.AttemptRow && s.InputOpen == 1;
+  // A row that still shows letters to find was never evaluated: the letters
+  // known at its start carry no mark.
+  if (to_find || running) return running ? SpokenRow::State::kToPlay : SpokenRow::State::kLost;
+  return row <= s.AttemptRow ? SpokenRow::State::kMarked : SpokenRow::State::kToPlay;
+}
+
+void Zizadi95Access::SayBoard() {
+  const MainWindowModel& m = game_.model();
+  const int length = std::clamp(game_.WordLength(), 6, 7);
+  std::vector<SpokenRow> rows;
+  for (int row = 0; row < kRows; ++row) {
+    const std::optional<SpokenRow::State> state = RowState(row);
+    if (!state) break;
+    SpokenRow& said = rows.emplace_back();
+    said.state = *state;
+    for (int column = 0; column < length; ++column) {
+      const size_t i = static_cast<size_t>(row * 7 + column);
+      said.letters.push_back(m.Label1[i]);
+      said.marks.push_back(m.Shape2[i] == Marker::kWellPlaced    ? 2
+                           : m.Shape2[i] == Marker::kBadlyPlaced ? 1
+                                                                 : 0);
+    }
+  }
+  ui::Announce(live_region_, Q(BoardSentence(rows, English())));
+}
+
+void Zizadi95Access::ShowFocusMark(QWidget* focused) {
   const bool marked =
       focused != nullptr && (std::find(bouton_.begin(), bouton_.end(), focused) != bouton_.end() ||
                              focused == reg_[0] || focused == reg_[2]);
   focus_mark_->Follow(marked ? focused : nullptr);
 }
 
-bool MainWindowAccess::eventFilter(QObject* watched, QEvent* event) {
+bool Zizadi95Access::eventFilter(QObject* watched, QEvent* event) {
   // A command or an indicator holds the focus only where the player moved
   // it (Tab, Shift+Tab, the arrows), and shows it whenever it does: a dotted
   // frame, and a command raised as under the mouse. The focus the toolkit

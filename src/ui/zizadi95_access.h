@@ -10,10 +10,12 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/announcement.h"
 #include "engine/model.h"
+#include "windows/spoken.h"
 
 class QKeyEvent;
 class QWidget;
@@ -22,12 +24,13 @@ namespace tavik {
 
 class Game;
 class Panel3D;
+class Zizadi95;
 
 namespace ui {
 
 class FocusFrame;
 
-class MainWindowAccess : public QObject {
+class Zizadi95Access : public QObject {
   Q_OBJECT
 
  public:
@@ -39,10 +42,12 @@ class MainWindowAccess : public QObject {
       Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F1};
   static constexpr int kWordCheckKey = Qt::Key_F8;
   static constexpr int kSoundsKey = Qt::Key_F9;
+  // Says the board, row by row.
+  static constexpr int kBoardKey = Qt::Key_F10;
 
   // `dispatch` runs a handler of the game as the window's own input does.
-  MainWindowAccess(QWidget& window, Game& game, Dispatcher dispatch);
-  ~MainWindowAccess() override;
+  Zizadi95Access(Zizadi95& window, Game& game, Dispatcher dispatch);
+  ~Zizadi95Access() override;
 
   // Brings names, states and values to the model.
   void Update();
@@ -67,6 +72,9 @@ class MainWindowAccess : public QObject {
   void MoveFocus(int step);
   void FocusInput();
   void ShowFocusMark(QWidget* focused);
+  // What a row of the board shows: none for a row not reached yet.
+  std::optional<SpokenRow::State> RowState(int row) const;
+  void SayBoard();
 
   QWidget& window_;
   Game& game_;
