@@ -51,7 +51,13 @@ class XWindows:
                                                  ctypes.POINTER(ctypes.c_int),
                                                  ctypes.POINTER(ctypes.c_ulong)]
         self.x.XFree.argtypes = [ctypes.c_void_p]
+        # The server resets when its last client leaves (the accessibility
+        # bus's launcher may just have): a connection may fail meanwhile.
+        end = time.time() + 10
         self.display = self.x.XOpenDisplay(None)
+        while not self.display and time.time() < end:
+            time.sleep(0.1)
+            self.display = self.x.XOpenDisplay(None)
         if not self.display:
             raise RuntimeError("no X display")
 
@@ -136,6 +142,8 @@ def main():
         print(__doc__)
         return 2
     game, data_dir = sys.argv[1], sys.argv[2]
+    # Held open while the game starts: the server never resets under it.
+    x_windows = XWindows()
     directory = game_directory(data_dir, "en")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
                QT_SCALE_FACTOR="2")
@@ -144,10 +152,10 @@ def main():
     try:
         frame = main_window(process.pid)
         if frame is None:
-            print("FAIL: the game never appeared on the accessibility bus")
+            print("FAIL: the game never appeared on the accessibility bus (exit status %r)" %
+                  process.poll())
             return 1
         # The window is mapped and placed a moment after it is on the bus.
-        x_windows = XWindows()
         end = time.time() + 20
         while True:
             shown = x_windows.place("Tavik 98")
