@@ -155,7 +155,15 @@ class Keyboard:
         self._x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self._xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                  ctypes.c_ulong]
+        # The server resets when its last client leaves (the accessibility
+        # bus's launcher may just have): a connection may fail meanwhile.
+        # Held open from then on, it keeps the server from resetting under
+        # Orca and the game.
+        end = time.time() + 10
         self._display = self._x.XOpenDisplay(None)
+        while not self._display and time.time() < end:
+            time.sleep(0.1)
+            self._display = self._x.XOpenDisplay(None)
         if not self._display:
             raise RuntimeError("no X display")
 
