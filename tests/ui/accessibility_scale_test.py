@@ -21,6 +21,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_tree_test import application  # noqa: E402
+from orca_speech import open_display  # noqa: E402
 from orca_test import game_directory  # noqa: E402
 
 SLACK = 2  # pixels: the toolkit rounds each position to its own units
@@ -51,15 +52,7 @@ class XWindows:
                                                  ctypes.POINTER(ctypes.c_int),
                                                  ctypes.POINTER(ctypes.c_ulong)]
         self.x.XFree.argtypes = [ctypes.c_void_p]
-        # The server resets when its last client leaves (the accessibility
-        # bus's launcher may just have): a connection may fail meanwhile.
-        end = time.time() + 10
-        self.display = self.x.XOpenDisplay(None)
-        while not self.display and time.time() < end:
-            time.sleep(0.1)
-            self.display = self.x.XOpenDisplay(None)
-        if not self.display:
-            raise RuntimeError("no X display")
+        self.display = open_display(self.x)
 
     def place(self, title_start):
         """(x, y, width, height) on the screen of the first window whose title
