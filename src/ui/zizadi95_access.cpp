@@ -62,77 +62,59 @@ Zizadi95Access::Zizadi95Access(Zizadi95& window, Game& game, Dispatcher dispatch
   InstallAccessibility();
   setObjectName(QStringLiteral("Zizadi95Access"));
 
-  fond_bout_ = window.fond_bout_;
-  bouton_ = window.bouton_;
-  reg_ = window.reg_;
-  titre_fond_ = window.titre_fond_;
-  relief_ = window.relief_;
-  roue_ = window.roue_;
-  key_ = window.key_;
-  temps_ = window.temps_;
-  score_ = window.score_;
-  alerteur_ = window.alerteur_;
-  boule_noire_ = window.boule_noire_;
-  visu_mots_ = window.visu_mots_;
-  visu_erreurs_ = window.visu_erreurs_;
-  visu_poids_ = window.visu_poids_;
-  bas_grille_ = window.bas_grille_;
-  game_titr_ = window.game_titr_;
-  suivant_ = window.suivant_;
-
   // What only shows what a neighbour already tells: the captions over the
   // displays, the logo's letters and shapes, the letters inside the cells,
   // the input cells (the input row is told as one word), the cross over the
   // board, the second icon of each indicator pair.
-  for (int i : {0, 2, 3, 4, 5, 6, 8}) HideFromTree(titre_fond_[i]);
+  for (int i : {0, 2, 3, 4, 5, 6, 8}) HideFromTree(window_.titre_fond_[i]);
   for (Panel3D* logo : window.logo_) HideFromTree(logo);
   for (int i = 0; i < kReliefCells; ++i) {
-    for (QObject* child : relief_[i]->children()) {
+    for (QObject* child : window_.relief_[i]->children()) {
       if (child->isWidgetType()) HideFromTree(static_cast<QWidget*>(child));
     }
-    if (i >= kBoardCells) HideFromTree(relief_[i]);
+    if (i >= kBoardCells) HideFromTree(window_.relief_[i]);
   }
   for (QWidget* w : {static_cast<QWidget*>(window.titre_saisie_), window.cache_,
                      static_cast<QWidget*>(window.info_timer_)}) {
     HideFromTree(w);
   }
-  HideFromTree(reg_[1]);
-  HideFromTree(reg_[3]);
+  HideFromTree(window_.reg_[1]);
+  HideFromTree(window_.reg_[3]);
 
   // Roles and presses.
-  Traits(fond_bout_).role = QAccessible::ToolBar;
+  Traits(window_.fond_bout_).role = QAccessible::ToolBar;
   for (int i = 0; i < kCommandButtons; ++i) {
-    Pressable(bouton_[i], QAccessible::Button, [this, i] { RunCommand(i); });
-    bouton_[i]->setFocusPolicy(Qt::TabFocus);
-    bouton_[i]->installEventFilter(this);
+    Pressable(window_.bouton_[i], QAccessible::Button, [this, i] { RunCommand(i); });
+    window_.bouton_[i]->setFocusPolicy(Qt::TabFocus);
+    window_.bouton_[i]->installEventFilter(this);
   }
   for (int first : {0, 2}) {
-    Pressable(reg_[first], QAccessible::CheckBox, [this, first] { PressIndicator(first); });
-    Traits(reg_[first]).checkable = true;
-    reg_[first]->setFocusPolicy(Qt::TabFocus);
-    reg_[first]->installEventFilter(this);
+    Pressable(window_.reg_[first], QAccessible::CheckBox, [this, first] { PressIndicator(first); });
+    Traits(window_.reg_[first]).checkable = true;
+    window_.reg_[first]->setFocusPolicy(Qt::TabFocus);
+    window_.reg_[first]->installEventFilter(this);
   }
-  Traits(titre_fond_[1]).role = QAccessible::StaticText;
-  Traits(titre_fond_[7]).role = QAccessible::Grouping;
-  Traits(titre_fond_[9]).role = QAccessible::Grouping;
-  Traits(temps_).role = QAccessible::ProgressBar;
-  Traits(temps_).quiet_value = true;
-  for (Panel3D* display :
-       {score_, alerteur_, boule_noire_, visu_mots_, visu_erreurs_, visu_poids_}) {
+  Traits(window_.titre_fond_[1]).role = QAccessible::StaticText;
+  Traits(window_.titre_fond_[7]).role = QAccessible::Grouping;
+  Traits(window_.titre_fond_[9]).role = QAccessible::Grouping;
+  Traits(window_.temps_).role = QAccessible::ProgressBar;
+  Traits(window_.temps_).quiet_value = true;
+  for (Panel3D* display : {window_.score_, window_.alerteur_, window_.boule_noire_,
+                           window_.visu_mots_, window_.visu_erreurs_, window_.visu_poids_}) {
     Traits(display).role = QAccessible::StaticText;
   }
-  for (int i = 0; i < kBoardCells; ++i) Traits(relief_[i]).role = QAccessible::StaticText;
-  for (int i = 0; i < kBallCells; ++i) Traits(roue_[i]).role = QAccessible::StaticText;
-  Traits(bas_grille_).role = QAccessible::Grouping;
+  for (int i = 0; i < kBoardCells; ++i) Traits(window_.relief_[i]).role = QAccessible::StaticText;
+  for (int i = 0; i < kBallCells; ++i) Traits(window_.roue_[i]).role = QAccessible::StaticText;
+  Traits(window_.bas_grille_).role = QAccessible::Grouping;
   // The game's own interface, so that its place is told in the screen's
   // pixels as every other control's.
-  Pressable(suivant_, QAccessible::Button, [this] {
-    if (suivant_->isVisible() && suivant_->isEnabled()) {
+  Pressable(window_.suivant_, QAccessible::Button, [this] {
+    if (window_.suivant_->isVisible() && window_.suivant_->isEnabled()) {
       dispatch_([this] { game_.OnSuivantClick(); });
     }
   });
   for (int k = 1; k < kKeys; ++k) {
-    Pressable(key_[k], QAccessible::Button, [this, k] {
+    Pressable(window_.key_[k], QAccessible::Button, [this, k] {
       dispatch_([this, k] { game_.OnKeyMouseDown(k, kLeftButton); });
       dispatch_([this, k] { game_.OnKeyMouseUp(k, kLeftButton); });
     });
@@ -140,12 +122,12 @@ Zizadi95Access::Zizadi95Access(Zizadi95& window, Game& game, Dispatcher dispatch
 
   // The input row: the control that takes the focus at each attempt lies
   // out of sight; it is told where the row is.
-  AccessibleTraits& input = Traits(game_titr_);
+  AccessibleTraits& input = Traits(window_.game_titr_);
   input.role = QAccessible::EditableText;
   input.editable = true;
   input.screen_rect = [this] {
-    const QWidget* first = relief_[kBoardCells];
-    const QWidget* last = relief_[kReliefCells - 1];
+    const QWidget* first = window_.relief_[kBoardCells];
+    const QWidget* last = window_.relief_[kReliefCells - 1];
     return QRect(first->mapToGlobal(QPoint(0, 0)),
                  last->mapToGlobal(QPoint(last->width() - 1, last->height() - 1)));
   };
@@ -153,7 +135,7 @@ Zizadi95Access::Zizadi95Access(Zizadi95& window, Game& game, Dispatcher dispatch
   // The live region lies behind the result display.
   live_region_ = new QWidget(&window);
   live_region_->setObjectName(QStringLiteral("Annonces"));
-  live_region_->setGeometry(alerteur_->geometry().adjusted(2, 2, -2, -2));
+  live_region_->setGeometry(window_.alerteur_->geometry().adjusted(2, 2, -2, -2));
   live_region_->setAttribute(Qt::WA_TransparentForMouseEvents);
   live_region_->setAttribute(Qt::WA_NoSystemBackground);
   live_region_->setFocusPolicy(Qt::NoFocus);
@@ -181,16 +163,16 @@ void Zizadi95Access::Update() {
   const int length = std::clamp(game_.WordLength(), 6, 7);
 
   // The command bar and the indicators.
-  SetName(fond_bout_, S(Say::kCommandBar, english));
+  SetName(window_.fond_bout_, S(Say::kCommandBar, english));
   for (int i = 0; i < kCommandButtons; ++i) {
     const QString caption = Q(OneLine(m.Bouton[i].caption));
-    SetName(bouton_[i], caption);
+    SetName(window_.bouton_[i], caption);
     const QString key = KeyText(kCommandKeys[i]);
-    SetDescription(bouton_[i],
+    SetDescription(window_.bouton_[i],
                    Q(LabelValue(Spoken(Say::kShortcut, english), key.toStdString(), english)));
     const QString tip = QStringLiteral("%1 (%2)").arg(caption, key);
-    if (bouton_[i]->toolTip() != tip) bouton_[i]->setToolTip(tip);
-    SetStates(bouton_[i], false, !m.Bouton[i].enabled());
+    if (window_.bouton_[i]->toolTip() != tip) window_.bouton_[i]->setToolTip(tip);
+    SetStates(window_.bouton_[i], false, !m.Bouton[i].enabled());
   }
   const bool check_on = !m.Reg[1];
   const bool sounds_on = !m.Reg[3];
@@ -202,9 +184,9 @@ void Zizadi95Access::Update() {
     bool available;
   };
   const Indicator indicators[2] = {
-      {reg_[0], check_on, Say::kWordCheckOn, Say::kWordCheckOff, kWordCheckKey,
+      {window_.reg_[0], check_on, Say::kWordCheckOn, Say::kWordCheckOff, kWordCheckKey,
        m.Bouton[1].enabled()},
-      {reg_[2], sounds_on, Say::kSoundsOn, Say::kSoundsOff, kSoundsKey, true},
+      {window_.reg_[2], sounds_on, Say::kSoundsOn, Say::kSoundsOff, kSoundsKey, true},
   };
   for (const Indicator& ind : indicators) {
     const QString name = S(ind.on ? ind.on_text : ind.off_text, english);
@@ -213,7 +195,8 @@ void Zizadi95Access::Update() {
     SetDescription(ind.panel,
                    Q(LabelValue(Spoken(Say::kShortcut, english), key.toStdString(), english)));
     const QString tip = QStringLiteral("%1 (%2)").arg(name, key);
-    for (Panel3D* shown : {ind.panel, ind.panel == reg_[0] ? reg_[1] : reg_[3]}) {
+    for (Panel3D* shown :
+         {ind.panel, ind.panel == window_.reg_[0] ? window_.reg_[1] : window_.reg_[3]}) {
       if (shown->toolTip() != tip) shown->setToolTip(tip);
     }
     SetStates(ind.panel, ind.on, !ind.available);
@@ -222,58 +205,59 @@ void Zizadi95Access::Update() {
   // The displays.
   int red = 0;
   for (LogoLook look : m.Fond) red += look == LogoLook::kRedSquare ? 1 : 0;
-  SetName(titre_fond_[1], Q(RankIndicatorName(red, english)));
-  SetName(titre_fond_[7], Q(m.TitreFond[6]));
-  SetName(titre_fond_[9], Q(m.TitreFond[8]));
+  SetName(window_.titre_fond_[1], Q(RankIndicatorName(red, english)));
+  SetName(window_.titre_fond_[7], Q(m.TitreFond[6]));
+  SetName(window_.titre_fond_[9], Q(m.TitreFond[8]));
   const std::string time_left = m.InfoTimer.empty()
                                     ? Spoken(Say::kNoCountdown, english)
                                     : m.InfoTimer + " " + Spoken(Say::kSecondsLeft, english);
-  SetName(temps_, Q(LabelValue(m.TitreFond[0], time_left, english)));
+  SetName(window_.temps_, Q(LabelValue(m.TitreFond[0], time_left, english)));
   {
     const double interval = game_.NumberOf(game_.settings().IntervalTemps);
     const double left = game_.NumberOf(m.InfoTimer);
-    SetValue(temps_, m.InfoTimer.empty() ? std::nullopt : std::optional<double>(left),
+    SetValue(window_.temps_, m.InfoTimer.empty() ? std::nullopt : std::optional<double>(left),
              std::max(interval, left));
   }
-  SetName(score_, Q(LabelValue(m.TitreFond[2], m.Score.caption, english)));
+  SetName(window_.score_, Q(LabelValue(m.TitreFond[2], m.Score.caption, english)));
   const std::string result = OneLine(m.Alerteur.caption);
-  SetName(alerteur_,
+  SetName(window_.alerteur_,
           Q(LabelValue(m.TitreFond[3], result.empty() ? Spoken(Say::kEmpty, english) : result,
                        english)));
-  SetName(boule_noire_, S(Say::kBlackBall, english));
-  SetName(visu_mots_, Q(LabelValue(m.TitreFond[4], m.VisuMots.caption, english)));
-  SetName(visu_erreurs_, Q(LabelValue(m.TitreFond[5], m.VisuErreurs.caption, english)));
-  SetName(visu_poids_, Q(LabelValue(Text(english ? 325 : 324), m.VisuPoids.caption, english)));
+  SetName(window_.boule_noire_, S(Say::kBlackBall, english));
+  SetName(window_.visu_mots_, Q(LabelValue(m.TitreFond[4], m.VisuMots.caption, english)));
+  SetName(window_.visu_erreurs_, Q(LabelValue(m.TitreFond[5], m.VisuErreurs.caption, english)));
+  SetName(window_.visu_poids_,
+          Q(LabelValue(Text(english ? 325 : 324), m.VisuPoids.caption, english)));
 
-  SetName(suivant_, Q(OneLine(m.Suivant.caption)));
+  SetName(window_.suivant_, Q(OneLine(m.Suivant.caption)));
 
   // The board: a row is marked once its attempt has been evaluated.
   for (int i = 0; i < kBoardCells; ++i) {
     const int row = i / 7;
     const int column = i % 7;
     const bool marked = RowState(row) == SpokenRow::State::kMarked;
-    SetName(relief_[i],
+    SetName(window_.relief_[i],
             Q(BoardCellName(row + 1, column + 1, m.Label1[i], m.Shape2[i], marked, english)));
-    Traits(relief_[i]).hidden = column >= length;
+    Traits(window_.relief_[i]).hidden = column >= length;
   }
   std::string typed;
   for (int k = 0; k < length; ++k) typed += m.Saisie1[k];
-  SetName(game_titr_,
+  SetName(window_.game_titr_,
           Q(LabelValue(m.TitreSaisie.empty() ? Spoken(Say::kYourWord, english) : m.TitreSaisie,
                        typed.empty() ? Spoken(Say::kEmpty, english) : typed, english)));
-  SetDescription(game_titr_, S(Say::kTypingHelp, english));
+  SetDescription(window_.game_titr_, S(Say::kTypingHelp, english));
 
   // The ball grid.
   for (int i = 0; i < kBallCells; ++i) {
-    SetName(roue_[i], Q(BallCellName(i / 5 + 1, i % 5 + 1, m.RoueIco[i].picture, english)));
+    SetName(window_.roue_[i], Q(BallCellName(i / 5 + 1, i % 5 + 1, m.RoueIco[i].picture, english)));
   }
 
   // The on-screen keyboard.
-  SetName(bas_grille_, S(Say::kOnScreenKeyboard, english));
+  SetName(window_.bas_grille_, S(Say::kOnScreenKeyboard, english));
   for (int k = 1; k < kKeys; ++k) {
-    SetName(key_[k], Q(KeyName(k, m.Key[k].caption, english)));
-    Traits(key_[k]).hidden = !m.Key[k].visible;
-    SetStates(key_[k], false, s.InputOpen == 0);
+    SetName(window_.key_[k], Q(KeyName(k, m.Key[k].caption, english)));
+    Traits(window_.key_[k]).hidden = !m.Key[k].visible;
+    SetStates(window_.key_[k], false, s.InputOpen == 0);
   }
 
   if (!named_once_ || language_english_ != english) {
@@ -285,7 +269,8 @@ void Zizadi95Access::Update() {
   // Letters typed while a command had the focus give it back to the input
   // row, where Enter submits them.
   QWidget* focused = window_.focusWidget();
-  if (Typing() && focused != game_titr_ && focused != nullptr && focused != suivant_) {
+  if (Typing() && focused != window_.game_titr_ && focused != nullptr &&
+      focused != window_.suivant_) {
     FocusInput();
   } else if (window_.isActiveWindow() && (focused == nullptr || !focused->isVisible())) {
     // Focus never rests on nothing, nor on a command the player did not
@@ -295,11 +280,12 @@ void Zizadi95Access::Update() {
 }
 
 std::vector<QWidget*> Zizadi95Access::TabRing() const {
-  std::vector<QWidget*> ring(bouton_.begin(), bouton_.end());
-  ring.push_back(reg_[0]);
-  ring.push_back(reg_[2]);
-  if (suivant_ != nullptr && !suivant_->isHidden()) ring.push_back(suivant_);
-  if (game_.state().InputOpen == 1) ring.push_back(game_titr_);
+  std::vector<QWidget*> ring(window_.bouton_.begin(), window_.bouton_.end());
+  ring.push_back(window_.reg_[0]);
+  ring.push_back(window_.reg_[2]);
+  if (window_.suivant_ != nullptr && !window_.suivant_->isHidden())
+    ring.push_back(window_.suivant_);
+  if (game_.state().InputOpen == 1) ring.push_back(window_.game_titr_);
   return ring;
 }
 
@@ -323,11 +309,11 @@ void Zizadi95Access::MoveFocus(int step) {
 void Zizadi95Access::FocusInput() {
   placed_ = nullptr;
   if (game_.state().InputOpen == 1) {
-    game_titr_->setFocus(Qt::OtherFocusReason);
-  } else if (suivant_ != nullptr && !suivant_->isHidden()) {
-    suivant_->setFocus(Qt::OtherFocusReason);
+    window_.game_titr_->setFocus(Qt::OtherFocusReason);
+  } else if (window_.suivant_ != nullptr && !window_.suivant_->isHidden()) {
+    window_.suivant_->setFocus(Qt::OtherFocusReason);
   } else {
-    game_titr_->setFocus(Qt::OtherFocusReason);
+    window_.game_titr_->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -383,7 +369,8 @@ bool Zizadi95Access::HandleKey(QKeyEvent* event) {
   }
   QWidget* focused = window_.focusWidget();
   const std::vector<QWidget*> ring = TabRing();
-  const bool on_bar = focused != nullptr && focused != game_titr_ && focused != suivant_ &&
+  const bool on_bar = focused != nullptr && focused != window_.game_titr_ &&
+                      focused != window_.suivant_ &&
                       std::find(ring.begin(), ring.end(), focused) != ring.end();
   if (!on_bar || modifiers != Qt::NoModifier) return false;
   switch (key) {
@@ -453,8 +440,9 @@ void Zizadi95Access::SayBoard() {
 
 void Zizadi95Access::ShowFocusMark(QWidget* focused) {
   const bool marked =
-      focused != nullptr && (std::find(bouton_.begin(), bouton_.end(), focused) != bouton_.end() ||
-                             focused == reg_[0] || focused == reg_[2]);
+      focused != nullptr && (std::find(window_.bouton_.begin(), window_.bouton_.end(), focused) !=
+                                 window_.bouton_.end() ||
+                             focused == window_.reg_[0] || focused == window_.reg_[2]);
   focus_mark_->Follow(marked ? focused : nullptr);
 }
 
@@ -477,9 +465,9 @@ bool Zizadi95Access::eventFilter(QObject* watched, QEvent* event) {
     }
     ShowFocusMark(widget);
     for (int i = 0; i < kCommandButtons; ++i) {
-      if (watched != bouton_[i]) continue;
+      if (watched != window_.bouton_[i]) continue;
       QTimer::singleShot(0, this, [this, i] {
-        if (window_.focusWidget() != bouton_[i]) return;
+        if (window_.focusWidget() != window_.bouton_[i]) return;
         keyboard_hover_ = i;
         dispatch_([this, i] { game_.HoverButton(i); });
       });
@@ -494,10 +482,10 @@ bool Zizadi95Access::eventFilter(QObject* watched, QEvent* event) {
       placed_ = nullptr;
     }
     for (int i = 0; i < kCommandButtons; ++i) {
-      if (watched != bouton_[i]) continue;
+      if (watched != window_.bouton_[i]) continue;
       // Only the raise the keyboard made is undone; the game's own stays.
       QTimer::singleShot(0, this, [this, i] {
-        if (keyboard_hover_ != i || window_.focusWidget() == bouton_[i]) return;
+        if (keyboard_hover_ != i || window_.focusWidget() == window_.bouton_[i]) return;
         keyboard_hover_ = -1;
         if (game_.model().HoveredButton == i) dispatch_([this] { game_.UnhoverButtons(); });
       });

@@ -76,26 +76,10 @@ class Zizadi95Access : public QObject {
   std::optional<SpokenRow::State> RowState(int row) const;
   void SayBoard();
 
-  QWidget& window_;
+  // The window whose controls are described.
+  Zizadi95& window_;
   Game& game_;
   Dispatcher dispatch_;
-  std::array<Panel3D*, kCommandButtons> bouton_{};
-  std::array<Panel3D*, 4> reg_{};
-  std::array<Panel3D*, 10> titre_fond_{};
-  std::array<Panel3D*, kReliefCells> relief_{};
-  std::array<Panel3D*, kBallCells> roue_{};
-  std::array<Panel3D*, kKeys> key_{};
-  Panel3D* temps_ = nullptr;
-  Panel3D* score_ = nullptr;
-  Panel3D* alerteur_ = nullptr;
-  Panel3D* boule_noire_ = nullptr;
-  Panel3D* visu_mots_ = nullptr;
-  Panel3D* visu_erreurs_ = nullptr;
-  Panel3D* visu_poids_ = nullptr;
-  Panel3D* bas_grille_ = nullptr;
-  Panel3D* fond_bout_ = nullptr;
-  QWidget* game_titr_ = nullptr;
-  QWidget* suivant_ = nullptr;
   QWidget* live_region_ = nullptr;
   FocusFrame* focus_mark_ = nullptr;
   bool language_english_ = false;

@@ -20,6 +20,8 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility_tree_test import application  # noqa: E402
+from orca_speech import open_display  # noqa: E402
 from orca_test import game_directory  # noqa: E402
 
 SLACK = 2  # pixels: the toolkit rounds each position to its own units
@@ -50,9 +52,7 @@ class XWindows:
                                                  ctypes.POINTER(ctypes.c_int),
                                                  ctypes.POINTER(ctypes.c_ulong)]
         self.x.XFree.argtypes = [ctypes.c_void_p]
-        self.display = self.x.XOpenDisplay(None)
-        if not self.display:
-            raise RuntimeError("no X display")
+        self.display = open_display(self.x)
 
     def place(self, title_start):
         """(x, y, width, height) on the screen of the first window whose title
@@ -92,19 +92,15 @@ class XWindows:
         return None
 
 
-def application(pid, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    frame = app.getChildAtIndex(0)
-                    if frame is not None and frame.name.startswith("Tavik 98"):
-                        return frame
-            except Exception:
-                pass
+def main_window(pid):
+    """The game's main window on the bus, once it is there."""
+    app = application(pid)
+    end = time.time() + 30
+    while app is not None and time.time() < end:
+        for i in range(app.childCount):
+            frame = app.getChildAtIndex(i)
+            if frame is not None and (frame.name or "").startswith("Tavik 98"):
+                return frame
         time.sleep(0.2)
     return None
 
@@ -139,19 +135,27 @@ def main():
         print(__doc__)
         return 2
     game, data_dir = sys.argv[1], sys.argv[2]
+    # Held open while the game starts: the server never resets under it.
+    x_windows = XWindows()
     directory = game_directory(data_dir, "en")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
                QT_SCALE_FACTOR="2")
     process = subprocess.Popen([game], cwd=directory, env=env)
     failures = []
     try:
-        frame = application(process.pid)
+        frame = main_window(process.pid)
         if frame is None:
-            print("FAIL: the game never appeared on the accessibility bus")
+            print("FAIL: the game never appeared on the accessibility bus (exit status %r)" %
+                  process.poll())
             return 1
-        time.sleep(1.0)
-        shown = XWindows().place("Tavik 98")
-        told = extents(frame)
+        # The window is mapped and placed a moment after it is on the bus.
+        end = time.time() + 20
+        while True:
+            shown = x_windows.place("Tavik 98")
+            told = extents(frame)
+            if (shown is not None and close(told, shown)) or time.time() >= end:
+                break
+            time.sleep(0.2)
         print("X window %r, accessibility bus %r" % (shown, told))
         if shown is None or not close(told, shown):
             failures.append("the main window is told at %r, shown at %r" % (told, shown))

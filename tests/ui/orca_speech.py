@@ -138,6 +138,21 @@ class Orca:
         self._output.close()
 
 
+def open_display(xlib):
+    """A connection to the X server through `xlib` (libX11 by ctypes, its
+    XOpenDisplay returning a pointer). The server resets when its last client
+    leaves (the accessibility bus's launcher may just have): a connection may
+    fail meanwhile, and is tried again."""
+    end = time.time() + 10
+    display = xlib.XOpenDisplay(None)
+    while not display and time.time() < end:
+        time.sleep(0.1)
+        display = xlib.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("no X display")
+    return display
+
+
 class Keyboard:
     """Keys pressed and released through the X server's test extension, as
     a player's keyboard sends them."""
@@ -155,9 +170,9 @@ class Keyboard:
         self._x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self._xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                                  ctypes.c_ulong]
-        self._display = self._x.XOpenDisplay(None)
-        if not self._display:
-            raise RuntimeError("no X display")
+        # Held open while the test runs, it keeps the server from resetting
+        # under Orca and the game.
+        self._display = open_display(self._x)
 
     def _code(self, name):
         keysym = self._x.XStringToKeysym(name.encode("ascii"))

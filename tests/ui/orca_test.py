@@ -212,6 +212,7 @@ def play(orca, keys, language):
 def run(game, data_dir, language):
     directory = game_directory(data_dir, language)
     home = tempfile.mkdtemp(prefix="tavik-orca-home-")
+    keys = Keyboard()
     orca = Orca(home, language)
     process = None
     try:
@@ -220,7 +221,6 @@ def run(game, data_dir, language):
             with open(os.path.join(home, "orca-output.log"), errors="replace") as out:
                 print(out.read())
             return
-        keys = Keyboard()
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         env["LANG"] = env["LC_ALL"] = "fr_FR.UTF-8" if language == "fr" else "C.UTF-8"
         process = subprocess.Popen([game], cwd=directory, env=env)
