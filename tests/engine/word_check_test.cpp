@@ -48,15 +48,6 @@ class EngineWordCheckTest : public EngineTest {
     Load(1, !with_lists);
     return ::testing::internal::GetCapturedStderr();
   }
-
-  std::string Markers(int row) {
-    std::string text;
-    for (int c = 7 * row; c < 7 * row + g().WordLength(); ++c) {
-      const Marker mk = m().Shape2[c];
-      text += mk == Marker::kWellPlaced ? 'W' : mk == Marker::kBadlyPlaced ? 'B' : '-';
-    }
-    return text;
-  }
 };
 
 // The three paths of an attempt through the check, with the attempt list
