@@ -8,9 +8,10 @@
 // directory of its own with a dictionary of 32 767 words, the most a
 // dictionary holds, and again in one that also holds the largest shipped
 // attempt list (the French 7-letter one, as the English list of the
-// settings' language), to show what reading it costs. The bare window is also timed after a loading window
-// closed by its 10 ms timer, the least a program that opens one first, as
-// the game does, can take. Prints every run, the medians and the ratios.
+// settings' language), to show what reading it costs. The bare window is
+// also timed after a loading window closed by its 10 ms timer, the least a
+// program that opens one first, as the game does, can take. Prints every
+// run, the medians and the ratios.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -235,8 +236,9 @@ int main(int argc, char* argv[]) {
               median(bare, &Run::idle_cpu_ms));
   const double lists_paint = median(lists, &Run::painted_ms);
   const double lists_rss = median(lists, &Run::resident_mib);
-  std::printf("  with the largest attempt list: first paint %.1f ms (%+.1f ms), resident %.1f MiB "
-              "(%+.2f MiB)\n",
-              lists_paint, lists_paint - game_paint, lists_rss, lists_rss - game_rss);
+  std::printf(
+      "  with the largest attempt list: first paint %.1f ms (%+.1f ms), resident %.1f MiB "
+      "(%+.2f MiB)\n",
+      lists_paint, lists_paint - game_paint, lists_rss, lists_rss - game_rss);
   return 0;
 }
