@@ -98,30 +98,43 @@ TEST(DrawMemoryTest, NoWordComesBackBeforeHalfOfItsListWasDrawn) {
 
 // With the memory holding a given half of the list, each of the other words
 // is drawn as often as the others: counts of a fixed seed against the
-// uniform law (chi-square, 9 degrees of freedom, p = 0.001 gives 27.9).
+// uniform law (chi-square, 9 degrees of freedom, p = 0.001 gives 27.9). In
+// the second list the allowed words are so rare among empty entries (a file
+// shorter than its count) that most draws take them by their rank.
 TEST(DrawMemoryTest, AllowedWordsAreDrawnUniformly) {
-  const WordList list = ListOf(20);
-  const std::vector<std::string> barred(list.entries.begin() + 5, list.entries.begin() + 15);
-  Uniform uniform(2024);
-  std::map<std::string, int> counts;
-  const int draws = 20000;
-  for (int i = 0; i < draws; ++i) {
-    std::vector<std::string> recent = barred;
-    const int index = DrawHiddenWord(list, recent, std::ref(uniform));
-    ASSERT_GE(index, 0);
-    ++counts[list.entries[static_cast<size_t>(index)]];
-    // The word drawn is now the newest, the oldest forgotten.
-    ASSERT_EQ(recent.size(), 10u);
-    ASSERT_EQ(recent.back(), list.entries[static_cast<size_t>(index)]);
-    ASSERT_EQ(recent.front(), barred[1]);
+  WordList sparse = ListOf(20);
+  for (size_t i = sparse.entries.size(); i-- > 0;) {
+    sparse.entries.insert(sparse.entries.begin() + static_cast<long>(i), 200, std::string());
   }
-  ASSERT_EQ(counts.size(), 10u);
-  for (const auto& word : barred) EXPECT_EQ(counts.count(word), 0u) << word;
-  const double expected = draws / 10.0;
-  double chi2 = 0;
-  for (const auto& [word, count] : counts)
-    chi2 += (count - expected) * (count - expected) / expected;
-  EXPECT_LT(chi2, 27.9);
+  for (const WordList& list : {ListOf(20), sparse}) {
+    SCOPED_TRACE(list.entries.size());
+    std::vector<std::string> words;
+    for (const auto& e : list.entries) {
+      if (!e.empty()) words.push_back(e);
+    }
+    const std::vector<std::string> barred(words.begin() + 5, words.begin() + 15);
+    Uniform uniform(2024);
+    std::map<std::string, int> counts;
+    const int draws = 20000;
+    for (int i = 0; i < draws; ++i) {
+      std::vector<std::string> recent = barred;
+      const int index = DrawHiddenWord(list, recent, std::ref(uniform));
+      ASSERT_GE(index, 0);
+      ++counts[list.entries[static_cast<size_t>(index)]];
+      // The word drawn is now the newest, the oldest forgotten.
+      ASSERT_EQ(recent.size(), 10u);
+      ASSERT_EQ(recent.back(), list.entries[static_cast<size_t>(index)]);
+      ASSERT_EQ(recent.front(), barred[1]);
+    }
+    ASSERT_EQ(counts.size(), 10u);
+    for (const auto& word : barred) EXPECT_EQ(counts.count(word), 0u) << word;
+    const double expected = draws / 10.0;
+    double chi2 = 0;
+    for (const auto& [word, count] : counts) {
+      chi2 += (count - expected) * (count - expected) / expected;
+    }
+    EXPECT_LT(chi2, 27.9);
+  }
 }
 
 // A word gone from the list is never drawn; a word new to it may be drawn
