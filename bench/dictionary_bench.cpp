@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Dictionary load, save and search on the largest list the file format holds.
+// Dictionary load, save and search on the largest list the file format holds;
+// the load and search of the largest shipped attempt list.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/attempt_list.h"
 #include "dictionary/word_list.h"
 
 namespace tavik {
@@ -97,6 +99,47 @@ void BM_FindWord(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindWord);
+
+// The French 7-letter list, the largest shipped one, read as the game reads
+// it beside the dictionary.
+const char* const kLargestAttemptList = TAVIK_SOURCE_DIR "/data/tavik98.ta7";
+
+void BM_LoadAttemptList(benchmark::State& state) {
+  for (auto _ : state) {
+    AttemptList list;
+    if (LoadAttemptList(kLargestAttemptList, 7, list) != AttemptListRead::kRead) {
+      state.SkipWithError("cannot read the largest attempt list");
+      return;
+    }
+    benchmark::DoNotOptimize(list.words.data());
+    state.counters["words"] = static_cast<double>(list.words.size());
+  }
+}
+BENCHMARK(BM_LoadAttemptList)->Unit(benchmark::kMillisecond);
+
+void BM_AttemptListContains(benchmark::State& state) {
+  AttemptList list;
+  if (LoadAttemptList(kLargestAttemptList, 7, list) != AttemptListRead::kRead) {
+    state.SkipWithError("cannot read the largest attempt list");
+    return;
+  }
+  // Present and absent words.
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < 4096; ++i) {
+    std::string key;
+    for (uint64_t w = list.words[(i * 7919) % list.words.size()]; w != 0; w >>= 5) {
+      key.insert(key.begin(), static_cast<char>('A' + (w & 31) - 1));
+    }
+    if (i % 2) key[6] = key[6] == 'Z' ? 'Y' : static_cast<char>(key[6] + 1);
+    keys.push_back(key);
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(list.Contains(keys[i]));
+    i = (i + 1) & 4095;
+  }
+}
+BENCHMARK(BM_AttemptListContains);
 
 }  // namespace
 }  // namespace tavik

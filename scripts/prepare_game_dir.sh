@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prepares the player's game directory, ${XDG_DATA_HOME:-~/.local/share}/tavik98,
-# and brings the shipped data files (dictionaries, score files, sounds, help
-# pages) of the given directory into it. Prints the directory.
+# and brings the shipped data files (dictionaries, attempt lists, score files,
+# sounds, help pages) of the given directory into it. Prints the directory.
 #
 # The directory keeps, in .shipped.sha256, the checksum of each shipped file
 # as it was copied in. At each start, for each shipped file:
@@ -14,7 +14,8 @@
 #     own), or a link: kept as it is;
 #   - a score file: copied only when missing, never replaced, since it holds
 #     the player's scores.
-# Settings and saved games are not shipped and never touched. Every copy is
+# Settings, saved games and the memory of the last hidden words drawn
+# (tavik98.tir) are not shipped and never touched. Every copy is
 # written under a temporary name and renamed into place.
 #
 # Usage: prepare_game_dir.sh SHIPPED_DATA_DIR
@@ -85,7 +86,7 @@ install_copy() {
 }
 
 entries=""
-for file in "$shipped"/tavik98.d[ak][67] "$shipped"/tavik98.SC[67] \
+for file in "$shipped"/tavik98.d[ak][67] "$shipped"/tavik98.t[ak][67] "$shipped"/tavik98.SC[67] \
   "$shipped"/*.wav "$shipped"/tavik98_[FU][RK].html; do
   # A pattern that matches nothing stands for itself.
   [ -f "$file" ] || continue

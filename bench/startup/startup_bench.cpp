@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game against a bare Qt Widgets window, on the X server of
 // DISPLAY (run it under tests/ui/with_xvfb.sh, as bench/startup/run.sh does).
-// For each run it starts the program, notes when its main window is mapped
-// and when its first frame is painted (a pixel of the window's surface takes
-// its colour), then the resident memory once idle and the processor time
-// used over three idle seconds, and closes the window. The game starts in a
-// directory of its own with a dictionary of 32 767 words, the most a
-// dictionary holds. The bare window is also timed after a loading window
-// closed by its 10 ms timer, the least a program that opens one first, as
-// the game does, can take. Prints every run, the medians and the ratios.
+// For each run it starts the program, notes when its main window is mapped and
+// when its first frame is painted (a pixel of the window's surface takes its
+// colour) with the processor time used up to then, then the resident memory
+// once idle and the processor time used over three idle seconds, and closes the
+// window. The game starts in a directory of its own with a dictionary of 32 767
+// words, the most a dictionary holds, and again in one that also holds the
+// largest shipped attempt list (the French 7-letter one, as the English list of
+// the settings' language), to show what reading it costs. The bare window is
+// also timed after a loading window closed by its 10 ms timer, the least a
+// program that opens one first, as the game does, can take. Prints every run,
+// the medians and the ratios.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,9 +81,20 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// Time the process has run on a processor so far, in nanoseconds, from
+// /proc: unlike the time to first paint it barely moves when other programs
+// hold the processors.
+double OnCpuMs(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  schedstat >> ns;
+  return ns < 0 ? -1 : ns / 1e6;
+}
+
 struct Run {
   double mapped_ms = -1;
   double painted_ms = -1;
+  double painted_cpu_ms = -1;  // processor time up to the first paint
   double resident_mib = -1;
   double idle_cpu_ms = -1;
 };
@@ -108,6 +122,7 @@ Run Measure(XClient& x, const char* program, const std::string& title, const std
     }
     if (window != 0 && x.Pixel(window, kSurfaceX, kSurfaceY) == kSurfaceRgb) {
       run.painted_ms = Milliseconds(Clock::now() - start);
+      run.painted_cpu_ms = OnCpuMs(pid);
       break;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(250));
@@ -161,6 +176,15 @@ bool PrepareGameDir(const std::string& dir) {
          tavik::WriteScoreFile(dir + "/tavik98.SC6", tavik::ClearedScoreTable());
 }
 
+// The same directory with the largest shipped attempt list beside the
+// dictionary.
+bool PrepareGameDirWithAttempts(const std::string& dir) {
+  if (!PrepareGameDir(dir)) return false;
+  std::error_code error;
+  std::filesystem::copy_file(TAVIK_SOURCE_DIR "/data/tavik98.ta7", dir + "/tavik98.tk7", error);
+  return !error;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -173,27 +197,35 @@ int main(int argc, char* argv[]) {
   char pattern[] = "/tmp/tavik-startup-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 1;
   const std::string dir = pattern;
-  if (!PrepareGameDir(dir)) {
-    std::fprintf(stderr, "cannot prepare %s\n", dir.c_str());
+  char pattern_lists[] = "/tmp/tavik-startup-XXXXXX";
+  if (mkdtemp(pattern_lists) == nullptr) return 1;
+  const std::string dir_lists = pattern_lists;
+  if (!PrepareGameDir(dir) || !PrepareGameDirWithAttempts(dir_lists)) {
+    std::fprintf(stderr, "cannot prepare %s and %s\n", dir.c_str(), dir_lists.c_str());
     return 1;
   }
 
-  std::vector<Run> game, bare, loading;
+  std::vector<Run> game, bare, loading, lists;
   std::printf("%-6s %4s %12s %12s %12s %12s\n", "", "run", "mapped ms", "painted ms", "RSS MiB",
               "idle CPU ms");
   for (int i = 0; i < runs; ++i) {
     // Taken in turns, so that both see the same machine.
     bare.push_back(Measure(x, kBare, "Bare window", dir));
     loading.push_back(Measure(x, kBareLoading, "Bare window", dir));
-    game.push_back(Measure(x, kGame, "Tavik 98 -  3.0 -", dir));
+    // The game with and without the list in turns, each first every other
+    // run, so that neither always follows the other.
+    if (i % 2 == 0) game.push_back(Measure(x, kGame, "Tavik 98 -  3.0 -", dir));
+    lists.push_back(Measure(x, kGame, "Tavik 98 -  3.0 -", dir_lists));
+    if (i % 2 == 1) game.push_back(Measure(x, kGame, "Tavik 98 -  3.0 -", dir));
     for (const auto& [name, r] :
          {std::pair{"bare", bare.back()}, std::pair{"+load", loading.back()},
-          std::pair{"game", game.back()}}) {
+          std::pair{"game", game.back()}, std::pair{"+list", lists.back()}}) {
       std::printf("%-6s %4d %12.1f %12.1f %12.1f %12.1f\n", name, i + 1, r.mapped_ms, r.painted_ms,
                   r.resident_mib, r.idle_cpu_ms);
     }
   }
   std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(dir_lists);
 
   auto median = [](const std::vector<Run>& runs, double Run::*field) {
     std::vector<double> values;
@@ -217,5 +249,17 @@ int main(int argc, char* argv[]) {
   std::printf("  CPU over %lld idle s:     game %.1f ms, bare window %.1f ms\n",
               static_cast<long long>(kIdleSpan.count()), median(game, &Run::idle_cpu_ms),
               median(bare, &Run::idle_cpu_ms));
+  const double lists_paint = median(lists, &Run::painted_ms);
+  const double lists_rss = median(lists, &Run::resident_mib);
+  const double game_cpu = median(game, &Run::painted_cpu_ms);
+  const double lists_cpu = median(lists, &Run::painted_cpu_ms);
+  std::printf(
+      "  processor time to first paint: game %.1f ms, with the largest attempt list %.1f ms "
+      "(%+.1f ms)\n",
+      game_cpu, lists_cpu, lists_cpu - game_cpu);
+  std::printf(
+      "  with the largest attempt list: first paint %.1f ms (%+.1f ms), resident %.1f MiB "
+      "(%+.2f MiB)\n",
+      lists_paint, lists_paint - game_paint, lists_rss, lists_rss - game_rss);
   return 0;
 }

@@ -42,6 +42,7 @@ constexpr double kMainWidthAtScaleOne = 7560.0 / 15.0;
 // Every file the game needs in its directory that comes with the game.
 QStringList ShippedNames() {
   QStringList names = {"tavik98.da6", "tavik98.da7", "tavik98.dk6",     "tavik98.dk7",
+                       "tavik98.ta6", "tavik98.ta7", "tavik98.tk6",     "tavik98.tk7",
                        "tavik98.SC6", "tavik98.SC7", "tavik98_FR.html", "tavik98_UK.html"};
   for (std::string_view sound : tavik::kDefaultSoundFiles) {
     names << QString::fromLatin1(sound.data(), static_cast<qsizetype>(sound.size()));

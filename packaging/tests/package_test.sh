@@ -86,7 +86,8 @@ others=$(awk '$2 != "root/root" || ($1 !~ /^d/ && $1 != "-rwxr-xr-x" && $1 != "-
 
 # The shipped data files, as in data/, the required ones there.
 shipped="$root/usr/share/games/tavik98"
-for name in tavik98.da6 tavik98.da7 tavik98.dk6 tavik98.dk7 tavik98.SC6 tavik98.SC7 \
+for name in tavik98.da6 tavik98.da7 tavik98.dk6 tavik98.dk7 tavik98.ta6 tavik98.ta7 \
+  tavik98.tk6 tavik98.tk7 tavik98.SC6 tavik98.SC7 \
   tavik98_FR.html tavik98_UK.html wstart.wav; do
   [ -f "$shipped/$name" ] || fault "$name is not shipped"
 done

@@ -21,6 +21,8 @@ tavik98.dk6     untouched   v2
 tavik98.dk7     untouched   v2
 tavik98.da6     edited      mine
 tavik98.da7     deleted     v2
+tavik98.tk7     untouched   v2
+tavik98.ta6     edited      mine
 wyes.wav        linked      link
 wno.wav         edited      mine
 wstart.wav      deleted     v2
@@ -58,9 +60,11 @@ for name in $(echo "$table" | awk '{ print $1 }') wend.wav; do
 done
 [ -f "$dir/.shipped.sha256" ] || fault "no checksums kept"
 
-# The player's files: settings and a saved game, never shipped.
+# The player's files: settings, a saved game and the last hidden words
+# drawn, never shipped.
 printf 'settings\r\n' >"$dir/tavik98.INI"
 printf 'saved game\r\n' >"$dir/tavik98.SA6"
+printf 'dk7 ABRICOT\r\n' >"$dir/tavik98.tir"
 printf 'my own sound\r\n' >"$work/mine.wav"
 echo "$table" | while read -r name action _; do
   case "$action" in
@@ -85,6 +89,8 @@ done >"$work/wrong"
 while read -r line; do fault "after the newer version: $line"; done <"$work/wrong"
 [ "$(cat "$dir/tavik98.INI")" = "$(printf 'settings\r')" ] || fault "the settings were touched"
 [ "$(cat "$dir/tavik98.SA6")" = "$(printf 'saved game\r')" ] || fault "the saved game was touched"
+[ "$(cat "$dir/tavik98.tir")" = "$(printf 'dk7 ABRICOT\r')" ] || fault "the last words drawn were touched"
+grep -q 'tavik98\.tir' "$dir/.shipped.sha256" && fault "the last words drawn are recorded as shipped"
 [ "$(inode "$dir/wend.wav")" = "$kept_inode" ] || fault "wend.wav, the same in both versions, was written again"
 # A replaced file is a new file renamed over the old one, never the old one
 # rewritten in place.

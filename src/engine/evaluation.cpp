@@ -39,13 +39,18 @@ int Game::FindAttempt() const {
   return mid;
 }
 
+bool Game::AttemptIsKnown() const {
+  const int m = FindAttempt();
+  const size_t n = static_cast<size_t>(WordLength());
+  if (m >= 0 && std::string_view(words_.entries[m]).substr(0, n) == model_.Mot2) return true;
+  return attempts_.Contains(model_.Mot2);
+}
+
 void Game::SubmitAttempt() {
   const int n = WordLength();
 
   if (IsTrue(settings_.MotExistant)) {
-    const int m = FindAttempt();
-    const bool known = m >= 0 && std::string_view(words_.entries[m]).substr(0, n) == model_.Mot2;
-    if (known) {
+    if (AttemptIsKnown()) {
       model_.Alerteur.caption.clear();
     } else {
       model_.Alerteur.caption = Local(230);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/attempt_list.h"
+#include "dictionary/draw_memory.h"
 #include "dictionary/word_list.h"
 #include "engine/game_state.h"
 #include "engine/host.h"
@@ -47,6 +49,9 @@ class Game {
   GameSettings& settings() { return settings_; }
   const GameSettings& settings() const { return settings_; }
   WordList& word_list() { return words_; }
+  // The other forms that count as attempts, beside the dictionary; empty
+  // when the attempt list of the language and length could not be read.
+  const AttemptList& attempt_list() const { return attempts_; }
   ScoreTable& score_table() { return scores_; }
   const KeyTables& key_tables() const { return keys_; }
   Random& random() { return random_; }
@@ -91,6 +96,8 @@ class Game {
   void SubmitAttempt();
   void AttemptLost();
   int FindAttempt() const;
+  // Whether Mot2 is a word: in the dictionary or in the attempt list.
+  bool AttemptIsKnown() const;
   void PrepareRow(int row);
   // The Yes of the unknown-word dialog: adds the input row's word to the list
   // and rewrites the dictionary file, reporting a failed write. A list that
@@ -177,6 +184,9 @@ class Game {
   GameState state_;
   MainWindowModel model_;
   WordList words_;
+  AttemptList attempts_;
+  // A missing or damaged attempt list is told once a run.
+  bool attempt_list_reported_ = false;
   ScoreTable scores_;
   KeyTables keys_;
   // The unknown-word dialog's Yes found the list full and added nothing.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, activation and close of the main window, and what the settings,
 // the language and the word length change on it.
+#include <iostream>
+
 #include "engine/game.h"
 #include "text/numbers.h"
 #include "text/paths.h"
@@ -139,12 +141,26 @@ void Game::ApplyWordLength(int length) {
   LoadResult result = LoadResult::kMissing;
   WordList list;
   list.length = length;
+  const std::string attempts_name = AttemptListFileName(settings_.Langage, length);
+  AttemptListRead attempts_read = AttemptListRead::kMissing;
   host_.RunLoadingWindow(Local(104) + (length == 6 ? " 6" : " 7"), [&](const Progress& progress) {
     result = LoadDictionary(model_.NomFichier, length, list, progress);
+    if (result == LoadResult::kLoaded) {
+      attempts_read =
+          LoadAttemptList(DataPath(model_.Repertoire, attempts_name), length, attempts_);
+    }
   });
   if (result == LoadResult::kMissing) host_.Fatal(JoinLines(Local(120), Local(118)));
   if (result == LoadResult::kIncorrect) host_.Fatal(JoinLines(Local(122), Local(118)));
   words_ = std::move(list);
+  // Without its attempt list the game checks attempts against the
+  // dictionary alone; the player is not stopped for it.
+  if (attempts_read != AttemptListRead::kRead && !attempt_list_reported_) {
+    attempt_list_reported_ = true;
+    std::cerr << "tavik98: " << attempts_name
+              << (attempts_read == AttemptListRead::kMissing ? " is missing" : " is damaged")
+              << "; attempts are checked against the dictionary alone\n";
+  }
 
   for (int row = 0; row < kRows; ++row) {
     state_.RowLast[row] = static_cast<int16_t>(7 * row + length - 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game.h"
+#include "text/paths.h"
 #include "text/text_table.h"
 
 namespace tavik {
@@ -84,16 +85,17 @@ void Game::StartWord() {
   }
 
   // The loader refuses a list without words, but entries that no record
-  // filled are empty and drawn again; a list holding nothing else would make
-  // the draw endless, so it is refused here as an incorrect dictionary.
-  const int n = words_.WordCount();
-  bool any_word = false;
-  for (int i = 0; i < n && !any_word; ++i) any_word = !words_.entries[i].empty();
-  if (!any_word) host_.Fatal(JoinLines(Local(122), Local(118)));
-  do {
-    const int index = static_cast<int>(std::floor(random_.Uniform() * n));
-    model_.Mot1 = words_.entries[index];
-  } while (model_.Mot1.empty());
+  // filled are empty and never drawn; a list holding nothing else would make
+  // the draw endless, so it is refused here as an incorrect dictionary. The
+  // last words drawn from the list are not drawn again (draw_memory.h); a
+  // memory that cannot be read or written is forgotten.
+  const std::string memory_path = DataPath(model_.Repertoire, kDrawMemoryFileName);
+  DrawMemory memory = LoadDrawMemory(memory_path);
+  std::vector<std::string>& recent = memory[DrawMemoryKey(model_.NomFichier)];
+  const int index = DrawHiddenWord(words_, recent, [this] { return random_.Uniform(); });
+  if (index < 0) host_.Fatal(JoinLines(Local(122), Local(118)));
+  model_.Mot1 = words_.entries[static_cast<size_t>(index)];
+  SaveDrawMemory(memory_path, memory);
   // The time-out of an attempt waits while the last attempt equals the
   // hidden word; an attempt of the previous word must not hold it back when
   // the same word comes again.

@@ -17,6 +17,9 @@ namespace tavik {
 // hundred bytes. A larger file is refused as an unreadable one of its kind.
 inline constexpr size_t kMaxDictionaryFileBytes = 4 * 1024 * 1024;
 inline constexpr size_t kMaxSmallFileBytes = 1024 * 1024;  // settings, scores, saved games
+// An attempt list holds every form of the words of a length, tens of
+// thousands of lines of 7 or 8 bytes.
+inline constexpr size_t kMaxAttemptListFileBytes = 4 * 1024 * 1024;
 
 bool FileExists(const std::string& path);
 

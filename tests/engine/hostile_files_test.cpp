@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -184,6 +185,45 @@ TEST_F(HostileFilesTest, FilesUpToTheLimitStillLoad) {
   g().RunCommand(0);
   EXPECT_EQ(m().Score.caption, "4000");
   EXPECT_EQ(s().WordsPlayed, 9);
+}
+
+// Without its attempt list the game plays on with the dictionary alone, and
+// says so on the standard error only.
+TEST_F(HostileFilesTest, AttemptListLeavesTheCheckToTheDictionary) {
+  initial.MotExistant = "1";
+  for (const Entry entry : kEntries) {
+    SCOPED_TRACE(NameOf(entry));
+    ::testing::internal::CaptureStderr();
+    const auto fatal = StartWith(entry, "tavik98.tk7", "GIRAFON\n");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(fatal, std::nullopt);
+    EXPECT_NE(told.find("tavik98.tk7 is damaged"), std::string::npos) << told;
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(g().attempt_list().empty());
+    const HangGuard guard;
+    g().RunCommand(0);
+    Submit("ABRICOT");
+    EXPECT_EQ(host.Count("AjoutMot"), 0);
+    EXPECT_EQ(s().AttemptRow, m().Mot1 == "ABRICOT" ? 0 : 1);
+  }
+}
+
+// The memory of the last hidden words is forgotten, and a good one takes
+// the entry's place; a folder a link pointed to is left as it was.
+TEST_F(HostileFilesTest, MemoryOfDrawnWordsIsForgotten) {
+  for (const Entry entry : kEntries) {
+    SCOPED_TRACE(NameOf(entry));
+    const auto fatal = StartWith(entry, "tavik98.tir", "dk7 ABRICOT\r\n");
+    ASSERT_EQ(fatal, std::nullopt);
+    {
+      const HangGuard guard;
+      g().RunCommand(0);
+    }
+    EXPECT_EQ(host.fatal, std::nullopt);
+    EXPECT_NE(std::find(words7.begin(), words7.end(), m().Mot1), words7.end()) << m().Mot1;
+    EXPECT_EQ(ReadBytes(dir.File("tavik98.tir")), "dk7 " + m().Mot1 + "\r\n");
+    EXPECT_TRUE(fs::is_empty(folder()));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/attempt_list.h"
+#include "dictionary/draw_memory.h"
 #include "settings/game_settings.h"
 #include "text/file_io.h"
 #include "text/paths.h"
@@ -137,7 +139,10 @@ TEST_P(ShippedHelpTest, NamesEveryFileOfTheGameDirectory) {
     names.push_back(DictionaryFileName("1", length));
     names.push_back(ScoreFileName(length));
     names.push_back(SavedGameFileName(length));
+    names.push_back(AttemptListFileName("0", length));
+    names.push_back(AttemptListFileName("1", length));
   }
+  names.emplace_back(kDrawMemoryFileName);
   for (const std::string_view sound : kDefaultSoundFiles) names.emplace_back(sound);
   for (const std::string& name : names) {
     EXPECT_TRUE(page_.text.contains(QString::fromStdString(name)))
