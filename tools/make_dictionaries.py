@@ -17,8 +17,14 @@ English: the SCOWL lists (scowl) of sizes 10 to 35, and the rarer sizes 40
   persons, pasts and participles, comparatives and superlatives of adjectives
   and adverbs, irregular forms from WordNet's exception lists (FOUGHT,
   KNIVES) and -MEN plurals; unless the form is a noun or an adjective of its
-  own: WordNet tags three of its senses (MEETING, EXCITED), or tags one while
+  own: WordNet tags three of its senses (MEETING), or tags one while
   subtitles use the form often and more than its base (MORNING, CLOTHES).
+  Participles go even as adjectives: every -ED form of a WordNet verb
+  (SETTLED, EXCITED), and every -ING or irregular form of one that WordNet
+  does not know as a noun (AMAZING, BROKEN; HUNTING and THOUGHT stay),
+  unless tools/dictionary_forms_kept_en.txt holds it (RAGGED). A noun heard
+  seldom but in the plural goes (TROUSER), and so does a size-35 word
+  WordNet tags once that subtitles hardly use (JOCULAR, THEREON).
 French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   hunspell dictionary (hunspell-fr-classical) or wfrench also spell, base
   forms only: singular nouns (feminine nouns such as COUSINE included), nouns
@@ -170,6 +176,13 @@ EN_COUNT_RARE = 150
 # How often a form WordNet tags once as a noun or an adjective must be heard
 # to count as a word of its own rather than an inflection.
 EN_COUNT_LEXICALISED = 400
+# A size-35 word WordNet tags only once is kept only when heard this often:
+# below it are the literary and archaic words (JOCULAR, THEREON, SECLUDE).
+EN_COUNT_35_TAGGED_ONCE = 3
+# A noun heard fewer than EN_COUNT_PLURAL_ONLY times whose plural is heard
+# EN_PLURAL_RATIO times as often lives in the plural (TROUSERS, SCISSORS).
+EN_COUNT_PLURAL_ONLY = 50
+EN_PLURAL_RATIO = 10
 
 
 def fnv1a64(data):
@@ -216,7 +229,7 @@ def read_list(directory, name):
 
 # ---- English -------------------------------------------------------------------------
 
-def english_words(src):
+def english_words(src, kept=frozenset()):
     size = {}
     for s in SCOWL_SIZES:
         for kind in SCOWL_KINDS:
@@ -245,14 +258,16 @@ def english_words(src):
             if len(f) >= 2 and re.fullmatch(r"[a-z]+", f[0]) and f[0] != f[1]:
                 irregular.setdefault(f[0].upper(), set()).add((pos, f[1].upper()))
 
+    verbs = {w for w, parts in tagged.items() if "verb" in parts}
+
     def own(w, parts):
         return any(tagged.get(w, {}).get(p, 0) > 0 for p in parts)
 
     def lexicalised(w, base):
         """A noun or adjective of its own rather than an inflection of base:
-        WordNet tags three of its senses (MEETING, EXCITED), or tags one while
+        WordNet tags three of its senses (MEETING, FEELING), or tags one while
         subtitles use the form often and more than the base (MORNING, CLOTHES,
-        SCARED, but not LOOTED, PLAYED or VALUES)."""
+        but not LOOTED, PLAYED or VALUES)."""
         senses = max(tagged.get(w, {}).get(p, 0) for p in ("noun", "adj"))
         heard = count.get(w, 0)
         return senses >= 3 or senses >= 1 and heard >= EN_COUNT_LEXICALISED and \
@@ -312,17 +327,43 @@ def english_words(src):
                 return True
         return False
 
+    def participle(w):
+        """A participle or a verb form of a WordNet verb: every -ED form
+        (SETTLED, SCENTED, EXCITED: used as adjectives, still participles),
+        an -ING form or an irregular form (BROKEN) unless WordNet has it as a
+        noun (HUNTING, OPENING, THOUGHT); but not a word judged one of its
+        own (tools/dictionary_forms_kept_en.txt)."""
+        if w in kept:
+            return False
+        if any(k == "ed" and b in verbs for b, k in bases(w)):
+            return True
+        noun = "noun" in tagged.get(w, {})
+        if any(k == "ing" and b in verbs for b, k in bases(w)):
+            return not noun
+        return not noun and any(pos == "verb" and base in verbs
+                                for pos, base in irregular.get(w, ()))
+
+    def plural(w):
+        return w + "ES" if w.endswith(("S", "SH", "CH", "X", "Z")) else w + "S"
+
     def familiar(w):
         s = size[w]
-        if count.get(w, 0) < EN_COUNT_ANY and w not in tagged:
+        heard = count.get(w, 0)
+        if heard < EN_COUNT_ANY and w not in tagged:
             return False  # neither heard nor in WordNet, whatever its size
+        if heard < EN_COUNT_PLURAL_ONLY and \
+                count.get(plural(w), 0) >= EN_PLURAL_RATIO * max(heard, 1):
+            return False  # the word is its plural (TROUSER, SCISSOR)
         if s <= 20:
             return True
         if s == 35:
-            return count.get(w, 0) >= EN_COUNT_35 or sum(tagged.get(w, {}).values()) > 0
-        return count.get(w, 0) >= EN_COUNT_RARE
+            senses = sum(tagged.get(w, {}).values())
+            return heard >= EN_COUNT_35 or senses > 1 or \
+                senses == 1 and heard >= EN_COUNT_35_TAGGED_ONCE
+        return heard >= EN_COUNT_RARE
 
-    chosen = {w for w in size if game_length(w) and familiar(w) and not inflected(w)}
+    chosen = {w for w in size
+              if game_length(w) and familiar(w) and not inflected(w) and not participle(w)}
     return chosen, set(size), english_attempts(src)
 
 
@@ -655,6 +696,7 @@ def main():
 
     try:
         kept = set(read_list(args.lists, "dictionary_forms_kept_fr.txt"))
+        kept_en = set(read_list(args.lists, "dictionary_forms_kept_en.txt"))
         specialist = set(read_list(args.lists, "dictionary_specialist_fr.txt"))
     except OSError as error:
         print(f"cannot read {error.filename}: {error.strerror}", file=sys.stderr)
@@ -664,7 +706,7 @@ def main():
     except ImportError:
         print("missing python3-grammalecte", file=sys.stderr)
         return missing_status
-    english, english_spelled, english_attempts = english_words(src)
+    english, english_spelled, english_attempts = english_words(src, kept_en)
 
     ok = True
     for lang, words, spelled, attempts, letter in (

@@ -146,9 +146,16 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
       {{"1", "en"},
        {"FOUGHT", "KNIVES", "STOLEN", "BETOOK", "SANEST", "SADDER", "CHASTER", "OXYMORA", "JOYRODE",
         "LINEMEN", "LOOTED", "PASTED", "BASKETS", "WALKED",
-        // an adjective of a people
-        "FRENCH"},
-       {"MORNING", "EVENING", "WEDDING", "CLOTHES", "SPECIES", "EXCITED", "MARRIED", "BASKET"}},
+        // participles, even used as adjectives
+        "DOOMED", "SCENTED", "SETTLED", "EXCITED", "MARRIED", "AMAZING", "BROKEN",
+        // a noun used in the plural, a word of one author's fiction, an
+        // adjective of a people
+        "TROUSER", "SCISSOR", "HOBBIT", "FRENCH",
+        // literary and archaic words
+        "JOCULAR", "SECLUDE", "THEREON", "PHYSIC"},
+       {"MORNING", "EVENING", "WEDDING", "CLOTHES", "SPECIES", "BASKET",
+        // nouns of their own beside a verb, a word of its own beside a plural
+        "HUNTING", "OPENING", "READING", "SAILING", "THOUGHT", "RAGGED", "PARENT"}},
       {{"0", "fr"},
        {"ZYTHUM", "REZZOU", "BICHOF", "UREIDE", "ECCEITE", "JABLOIR", "MELAENA", "WURMIEN",
         "NESCAFE", "MAISONS", "LONDRES", "JOSEPH",
@@ -185,8 +192,9 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
 // length) would keep or leave out nothing. A word left out is still a word
 // players may type, and is never drawn.
 TEST(ShippedDictionaryContent, JudgedListsHoldGameWordsAndLeftOutWordsAreOnlyAttempts) {
-  for (const char* name : {"dictionary_forms_kept_fr.txt", "dictionary_specialist_fr.txt",
-                           "dictionary_left_out_fr.txt", "dictionary_left_out_en.txt"}) {
+  for (const char* name : {"dictionary_forms_kept_fr.txt", "dictionary_forms_kept_en.txt",
+                           "dictionary_specialist_fr.txt", "dictionary_left_out_fr.txt",
+                           "dictionary_left_out_en.txt"}) {
     SCOPED_TRACE(name);
     for (const std::string& w : ToolList(name)) {
       EXPECT_TRUE(GameWord(w)) << w;
