@@ -22,7 +22,10 @@ English: the SCOWL lists (scowl) of sizes 10 to 35, and the rarer sizes 40
   Participles go even as adjectives: every -ED form of a WordNet verb
   (SETTLED, EXCITED), and every -ING or irregular form of one that WordNet
   does not know as a noun (AMAZING, BROKEN; HUNTING and THOUGHT stay),
-  unless tools/dictionary_forms_kept_en.txt holds it (RAGGED). A noun heard
+  unless tools/dictionary_forms_kept_en.txt holds it (RAGGED); so does UN
+  and such a participle (UNUSED, UNSEEN; UNKNOWN is kept), and the regular
+  plural of another word of the lists or of a WordNet noun, even a noun
+  WordNet knows (GROUNDS, STAIRS), unless kept (PLIERS, MANNERS). A noun heard
   seldom but in the plural goes (TROUSER), and so does a size-35 word
   WordNet tags once that subtitles hardly use (JOCULAR, THEREON).
 French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
@@ -343,6 +346,20 @@ def english_words(src, kept=frozenset()):
         return not noun and any(pos == "verb" and base in verbs
                                 for pos, base in irregular.get(w, ()))
 
+    def unparticiple(w):
+        """UN and a participle the rules above drop (UNUSED, UNARMED, UNSEEN):
+        an adjective made of a participle, not a word of its own."""
+        return w.startswith("UN") and w not in kept and participle(w[2:])
+
+    nouns = {w for w, parts in tagged.items() if "noun" in parts}
+
+    def regular_plural(w):
+        """The regular plural of another word of the lists or of a WordNet
+        noun (GROUNDS, NEWS), even when WordNet knows it as a noun: a noun
+        heard only in the plural of its own is kept (SCISSORS, NEWS)."""
+        return w not in kept and any(k == "s" and (b in size or b in nouns) and b != w
+                                     for b, k in bases(w))
+
     def plural(w):
         return w + "ES" if w.endswith(("S", "SH", "CH", "X", "Z")) else w + "S"
 
@@ -363,7 +380,8 @@ def english_words(src, kept=frozenset()):
         return heard >= EN_COUNT_RARE
 
     chosen = {w for w in size
-              if game_length(w) and familiar(w) and not inflected(w) and not participle(w)}
+              if game_length(w) and familiar(w) and not inflected(w) and not participle(w)
+              and not unparticiple(w) and not regular_plural(w)}
     return chosen, set(size), english_attempts(src)
 
 
