@@ -29,6 +29,33 @@ inline QSize FramedSize(const QWidget* dialog, const QWidget* main_window) {
   return dialog->size().grownBy(frame);
 }
 
+// Whether the dialog will open where the game puts it. An X window manager
+// that frames the main window without saying how (no frame extents: the
+// X server sees every frame at 0,0, as under weston's XWayland) places a
+// dialog kept on top of the main window as it pleases, and no later move
+// reaches it; it does open a window that stands alone where it asks. The
+// dialog then stands alone: still modal, since it is always run modally
+// for the whole game, with the same frame as the main window, so that the
+// centres of their insides meet where their frames' centres would. Its
+// window is made here, after the dialog is moved: the manager takes the
+// place a window is made at and no later one.
+inline void KeepWhereItIsPut(QWidget* dialog, const QWidget* main_window) {
+  // Only on a Wayland desktop's own X server: without any window manager
+  // (a bare X server) a dialog kept on top is also what gives the keyboard
+  // back to the main window when it closes.
+  if (main_window == nullptr || QGuiApplication::platformName() != QLatin1String("xcb") ||
+      !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    return;
+  const QWidget* main = main_window->window();
+  if (!main->isVisible() || main->windowHandle() == nullptr) return;
+  if (!main->windowHandle()->frameMargins().isNull()) return;
+  dialog->winId();
+  if (QWindow* handle = dialog->windowHandle()) {
+    if (handle->modality() == Qt::WindowModal) handle->setModality(Qt::ApplicationModal);
+    handle->setTransientParent(nullptr);
+  }
+}
+
 // Moves a dialog so that the centre of its frame lies on the centre of the
 // main window's frame, lowered by extra_top_twips; without a main window, on
 // the screen's centre.
@@ -48,6 +75,7 @@ inline void CentreOverMainWindow(QWidget* dialog, const QWidget* main_window,
   const QSize framed = FramedSize(dialog, main_window);
   dialog->move(area.x() + area.width() / 2 - framed.width() / 2,
                area.y() + area.height() / 2 - framed.height() / 2 + TwipsToPixels(extra_top_twips));
+  KeepWhereItIsPut(dialog, main_window);
 }
 
 // Moves a dialog's frame to the centre of the screen the main window is on
@@ -60,6 +88,7 @@ inline void CentreOnScreen(QWidget* dialog, const QWidget* main_window) {
   const QSize framed = FramedSize(dialog, main_window);
   dialog->move(area.x() + (area.width() - framed.width()) / 2,
                area.y() + (area.height() - framed.height()) / 2);
+  KeepWhereItIsPut(dialog, main_window);
 }
 
 }  // namespace tavik::ui
