@@ -153,14 +153,34 @@ fi
 # relocations bound at start-up, position-independent executable. (Not
 # control-flow protection: Debian 12's C library start files lack its
 # marking, so no program of Debian 12 has it.)
-if ! hardening-check --nocfprotection "$root/usr/games/tavik98" >"$work/hardening" 2>&1; then
-  fault "the game is not hardened:"
-  cat "$work/hardening"
-fi
+# Its exit status also counts the fortify case weighed below, so each line
+# is read instead.
+hardening-check --nocfprotection "$root/usr/games/tavik98" >"$work/hardening" 2>&1 || true
 for feature in 'Position Independent Executable: yes' 'Stack protected: yes' \
-  'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
-  grep -q "$feature" "$work/hardening" || fault "hardening-check does not say \"$feature\""
+  'Read-only relocations: yes' 'Immediate binding: yes'; do
+  grep -q "$feature" "$work/hardening" ||
+    fault "hardening-check does not say \"$feature\": $(cat "$work/hardening")"
 done
+# Fortified functions: hardening-check says yes when the game calls at least
+# one checked function. When the compiler found no call it could check (the
+# game formats no text with the C library), it says "only unprotected
+# functions found" although every file was compiled with the flag: then the
+# package's own build log must show each of the game's compilations with
+# _FORTIFY_SOURCE and optimisation, which is what makes the checks.
+if ! grep -q 'Fortify Source functions: yes' "$work/hardening"; then
+  log="$out/build.log"
+  grep -E '(^|/)(c\+\+|g\+\+)( |$).* -c .*/src/' "$log" >"$work/compiles" || true
+  if ! grep -q 'Fortify Source functions: no, only unprotected functions found' "$work/hardening"; then
+    fault "hardening-check does not say \"Fortify Source functions: yes\""
+  elif [ ! -s "$work/compiles" ]; then
+    fault "hardening-check finds no fortified function and $log shows no compilation of the game"
+  elif grep -v -- '-D_FORTIFY_SOURCE=[23]' "$work/compiles" | grep -q . ||
+       grep -v -- '-O[23s]' "$work/compiles" | grep -q .; then
+    fault "a compilation of the game is not fortified (no -D_FORTIFY_SOURCE or no optimisation)"
+  else
+    echo "package: no call the compiler could check; all $(wc -l <"$work/compiles") compilations fortified"
+  fi
+fi
 
 # One id: menu entry, description, icon and window class.
 desktop="$root/usr/share/applications/$id.desktop"

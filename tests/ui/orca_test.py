@@ -14,6 +14,7 @@ Usage: orca_test.py GAME DATA_DIR
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,7 +28,7 @@ from orca_speech import Keyboard, Orca  # noqa: E402
 HIDDEN = "ABRICOT"
 # Seconds to think: the last seconds come soon, and typing a word through a
 # screen reader on a busy machine still fits.
-INTERVAL = 15
+INTERVAL = 30
 
 SAID = {
     "en": {
@@ -83,7 +84,10 @@ def game_directory(data_dir, language):
     directory = tempfile.mkdtemp(prefix="tavik-orca-")
     for name in os.listdir(data_dir):
         source = os.path.join(data_dir, name)
-        if os.path.isfile(source) and not name.endswith(".wav"):
+        # No attempt list: the test's words are questioned unless they are
+        # the one word of its dictionary.
+        if (os.path.isfile(source) and not name.endswith(".wav") and
+                not re.fullmatch(r"tavik98\.t[ak][67]", name)):
             shutil.copy(source, directory)
     for name in ("tavik98.dk7", "tavik98.da7"):
         with open(os.path.join(directory, name), "wb") as out:
@@ -150,7 +154,9 @@ def play(orca, keys, language):
         return
     dialogs(orca, keys, language)
 
-    # A game: the focus goes to the input row, which takes letters.
+    # A game, started with the focus on a command the player moved it to:
+    # the focus goes to the input row, which takes letters.
+    keys.press("Tab")
     start = orca.mark()
     keys.press("F2")
     got = expect(orca, "the input row", lambda s: said["input"] in s, start)
