@@ -47,7 +47,7 @@ French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   is also a name (JOSEPH, LONDRES) needs the strongest signs: the signs of
   the large dictionaries alone are not enough. A name of natural history,
   mineralogy or chemistry or another specialist's word
-  (tools/dictionary_specialist_fr.txt: STIBINE, GAVIAL, ONDATRA) goes in
+  (tools/dictionary_trade_words_fr.txt: STIBINE, GAVIAL, ONDATRA) goes in
   only as a frequent word. The small dictionaries list
   the words of the letter A twice as fully as those of the other letters,
   rare ones too (ACCOTER, ACETATE): a word of a letter they cover that much
@@ -715,7 +715,7 @@ def main():
     try:
         kept = set(read_list(args.lists, "dictionary_forms_kept_fr.txt"))
         kept_en = set(read_list(args.lists, "dictionary_forms_kept_en.txt"))
-        specialist = set(read_list(args.lists, "dictionary_specialist_fr.txt"))
+        specialist = set(read_list(args.lists, "dictionary_trade_words_fr.txt"))
     except OSError as error:
         print(f"cannot read {error.filename}: {error.strerror}", file=sys.stderr)
         return 1

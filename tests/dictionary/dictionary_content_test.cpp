@@ -193,7 +193,7 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
 // players may type, and is never drawn.
 TEST(ShippedDictionaryContent, JudgedListsHoldGameWordsAndLeftOutWordsAreOnlyAttempts) {
   for (const char* name : {"dictionary_forms_kept_fr.txt", "dictionary_forms_kept_en.txt",
-                           "dictionary_specialist_fr.txt", "dictionary_left_out_fr.txt",
+                           "dictionary_trade_words_fr.txt", "dictionary_left_out_fr.txt",
                            "dictionary_left_out_en.txt"}) {
     SCOPED_TRACE(name);
     for (const std::string& w : ToolList(name)) {

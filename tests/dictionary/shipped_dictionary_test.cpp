@@ -281,7 +281,7 @@ class DictionaryGenerator : public ::testing::Test {
     Write("lists/dictionary_left_out_fr.txt", "CENTER\n");
     Write("lists/dictionary_forms_kept_en.txt", "# words of their own\nRAGGED UNKNOWN PLIERS\n");
     Write("lists/dictionary_forms_kept_fr.txt", "# nouns of their own\nENTREE DROITE\n");
-    Write("lists/dictionary_specialist_fr.txt", "STIBINE\n");
+    Write("lists/dictionary_trade_words_fr.txt", "STIBINE\n");
   }
 
   std::string Args(const std::string& more) {
