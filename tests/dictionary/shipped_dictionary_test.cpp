@@ -145,7 +145,8 @@ class DictionaryGenerator : public ::testing::Test {
           "work\nworking\n"
           // a word that opens sentences, written with a capital in subtitles
           "listen\n");
-    Write(scowl + "english-words.35", "cobweb\nzither\njocular\ndrowse\npacific\nbourbon\nvictor\n");
+    Write(scowl + "english-words.35",
+          "cobweb\nzither\njocular\ndrowse\npacific\nbourbon\nvictor\n");
     Write(scowl + "british-words.50", "selfie\npodcast\nwebinar\n");
     Write(scowl + "english-words.50", "phoebe\njasmine\n");
     // Names and words written with a capital: Victor at a rarer size than
