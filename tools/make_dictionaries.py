@@ -21,13 +21,19 @@ English: the SCOWL lists (scowl) of sizes 10 to 35, and the rarer sizes 40
   subtitles use the form often and more than its base (MORNING, CLOTHES).
   Participles go even as adjectives: every -ED form of a WordNet verb
   (SETTLED, EXCITED), and every -ING or irregular form of one that WordNet
-  does not know as a noun (AMAZING, BROKEN; HUNTING and THOUGHT stay),
+  does not know as a noun met in its tagged texts (AMAZING, BROKEN, and
+  WORKING, whose noun is a mine's; HUNTING and THOUGHT stay),
   unless tools/dictionary_forms_kept_en.txt holds it (RAGGED); so does UN
   and such a participle (UNUSED, UNSEEN; UNKNOWN is kept), and the regular
   plural of another word of the lists or of a WordNet noun, even a noun
   WordNet knows (GROUNDS, STAIRS), unless kept (PLIERS, MANNERS). A noun heard
   seldom but in the plural goes (TROUSER), and so does a size-35 word
-  WordNet tags once that subtitles hardly use (JOCULAR, THEREON).
+  WordNet tags once that subtitles hardly use (JOCULAR, THEREON). A word
+  used with a capital first, a place, a people or a person (PACIFIC,
+  PHOEBE), goes too: subtitles write it mostly with a capital, and WordNet
+  met its senses with a capital more often than the others, or met none of
+  the others while a SCOWL list of names (sizes up to 50) holds it at a size
+  as common as the word's; unless kept (PHOENIX, JASMINE).
 French: the forms of Grammalecte's lexicon (python3-grammalecte) that the
   hunspell dictionary (hunspell-fr-classical) or wfrench also spell, base
   forms only: singular nouns (feminine nouns such as COUSINE included), nouns
@@ -107,6 +113,12 @@ SCOWL_SIZES = (10, 20, 35, 40, 50)
 SCOWL_ATTEMPT_KINDS = ("english", "american", "british", "british_z", "canadian",
                        "variant_1", "variant_2")
 SCOWL_ATTEMPT_SIZES = (10, 20, 35, 40, 50, 55, 60)
+# The SCOWL lists of words written with a capital (names of places, people,
+# peoples, months) of the sizes the dictionaries read.
+SCOWL_NAME_LISTS = ("english-upper.10", "english-upper.35", "english-upper.40", "english-upper.50",
+                    "english-proper-names.35", "english-proper-names.40",
+                    "english-proper-names.50", "american-upper.50", "american-proper-names.50",
+                    "british-upper.35", "british-upper.50")
 WORDNET = "usr/share/wordnet/"
 GRAMMALECTE = "usr/lib/python3/dist-packages/grammalecte/graphspell/_dictionaries/fr-classic.json"
 LEXICON_TEXT = "lexicon:"  # the key of a plain lexicon given with --lexicon
@@ -125,9 +137,11 @@ DEBIAN_SOURCES = (
     + [(f"{SCOWL}{kind}-words.{size}", "scowl", "SCOWL-MIT-like")
        for kind in SCOWL_ATTEMPT_KINDS for size in SCOWL_ATTEMPT_SIZES
        if not (kind in SCOWL_KINDS and size in SCOWL_SIZES)]
+    + [(f"{SCOWL}{name}", "scowl", "SCOWL-MIT-like") for name in SCOWL_NAME_LISTS]
     + [(f"{WORDNET}{name}", "wordnet-base", "WordNet-3.0")
        for name in ("index.noun", "index.verb", "index.adj", "index.adv",
-                    "noun.exc", "verb.exc", "adj.exc")]
+                    "noun.exc", "verb.exc", "adj.exc",
+                    "data.noun", "data.verb", "data.adj", "data.adv", "cntlist.rev")]
     + [(GRAMMALECTE, "python3-grammalecte", "GPL-3"),
        (HUNSPELL_FR, "hunspell-fr-classical", "MPL-2.0"),
        (WFRENCH, "wfrench", "GPL-2+"),
@@ -138,7 +152,6 @@ DEBIAN_SOURCES = (
        for ext in ("index", "dict.dz")])
 # Read only to review the blocklists (tools/dictionary_offensive_candidates.py).
 REVIEW_SOURCES = (
-    "wordnet-base (data.noun, data.verb, data.adj, data.adv) WordNet-3.0",
     "npm badwords-list 1.0.0 MIT",
     "npm naughty-words 1.2.0 CC-BY-4.0",
     "npm cuss 2.2.0 MIT",
@@ -262,6 +275,7 @@ def english_words(src, kept=frozenset()):
                 irregular.setdefault(f[0].upper(), set()).add((pos, f[1].upper()))
 
     verbs = {w for w, parts in tagged.items() if "verb" in parts}
+    capital_cases = capitalised_words(src, size, kept)
 
     def own(w, parts):
         return any(tagged.get(w, {}).get(p, 0) > 0 for p in parts)
@@ -340,7 +354,9 @@ def english_words(src, kept=frozenset()):
             return False
         if any(k == "ed" and b in verbs for b, k in bases(w)):
             return True
-        noun = "noun" in tagged.get(w, {})
+        # a noun WordNet never met in its tagged texts is no evidence: the
+        # mine's WORKING, the drill's BORING, Max Born's BORN in UNBORN
+        noun = tagged.get(w, {}).get("noun", 0) > 0
         if any(k == "ing" and b in verbs for b, k in bases(w)):
             return not noun
         return not noun and any(pos == "verb" and base in verbs
@@ -382,7 +398,69 @@ def english_words(src, kept=frozenset()):
     chosen = {w for w in size
               if game_length(w) and familiar(w) and not inflected(w) and not participle(w)
               and not unparticiple(w) and not regular_plural(w)}
-    return chosen, set(size), english_attempts(src)
+    ENGLISH_NAMES_FIRST.clear()
+    ENGLISH_NAMES_FIRST.update(chosen & capital_cases)
+    return chosen - capital_cases, set(size), english_attempts(src)
+
+
+ENGLISH_NAMES_FIRST = set()  # the words the rule below took out of the dictionaries
+
+
+def capitalised_words(src, size, kept=frozenset()):
+    """Words of the lists whose use with a capital outweighs their use in
+    small letters: a place, a people or a person first (PACIFIC, FRENCH,
+    PHOEBE). Subtitles must write the word mostly with a capital, and so must
+    one of the other sources: WordNet tags its senses written with a capital
+    more often than those written in small letters (Pacific Ocean: 10,
+    peaceful: 1), or tags none of the latter while a SCOWL list of names holds
+    it at a size as common as the word's own (Phoebe and phoebe, both 50).
+    Subtitles alone would take the words that open a sentence (LISTEN); a name
+    list alone, every surname that is also a trade (HUNTER, at 50 as a name
+    and 35 as a word). A word judged one players know in small letters
+    (tools/dictionary_forms_kept_en.txt: PHOENIX, JASMINE) stays."""
+    subtitled = {entry["word"].upper() for entry in json.loads(src[SUBTLEX])
+                 if entry["word"][:1].isupper()}
+    names = {}
+    for name in SCOWL_NAME_LISTS:
+        s = int(name.rsplit(".", 1)[1])
+        for line in src[f"{SCOWL}{name}"].decode("latin-1").splitlines():
+            if re.fullmatch(r"[A-Z][a-z]+", line):
+                w = line.upper()
+                names[w] = min(names.get(w, s), s)
+    # WordNet's senses, each written as WordNet writes its word (Pacific,
+    # pacific), and how often its tagged texts met each sense.
+    met = {}
+    for line in src[f"{WORDNET}cntlist.rev"].decode("latin-1").splitlines():
+        f = line.split()
+        if len(f) == 3 and "%" in f[0]:
+            lemma, key = f[0].split("%", 1)
+            k = key.split(":")
+            if len(k) >= 3 and k[1].isdigit() and k[2].isdigit():
+                met[(lemma, k[0], int(k[1]), int(k[2]))] = int(f[2])
+    ss_types = {"n": "1", "v": "2", "a": "3", "r": "4", "s": "5"}
+    tags = {}  # word -> [tags of its senses with a capital, tags in small letters]
+    for pos in ("noun", "verb", "adj", "adv"):
+        for line in src[f"{WORDNET}data.{pos}"].decode("latin-1").splitlines():
+            if line.startswith(" "):
+                continue
+            f = line.split()
+            if len(f) < 4 or f[2] not in ss_types:
+                continue
+            for i in range(int(f[3], 16)):
+                written = re.sub(r"\(.*\)$", "", f[4 + 2 * i])
+                if not re.fullmatch(r"[A-Za-z]+", written) or not game_length(written):
+                    continue
+                sense = (written.lower(), ss_types[f[2]], int(f[1]), int(f[5 + 2 * i], 16))
+                tally = tags.setdefault(written.upper(), [0, 0])
+                tally[0 if written[0].isupper() else 1] += met.get(sense, 0)
+
+    def capital_first(w):
+        if w in kept or w not in subtitled:
+            return False
+        capital, small = tags.get(w, (0, 0))
+        return capital > small or small == 0 and names.get(w, 99) <= size[w]
+
+    return {w for w in size if game_length(w) and capital_first(w)}
 
 
 def english_attempts(src):
@@ -750,6 +828,12 @@ def main():
                       file=sys.stderr)
                 ok = False
                 continue
+            if lang == "en":
+                # what the rule of words used with a capital first took out
+                names_first = sorted(w for w in ENGLISH_NAMES_FIRST
+                                     if len(w) == length and w not in hidden)
+                print(f"{name}: {len(names_first)} words used with a capital first left out: "
+                      f"{' '.join(names_first)}")
             # Every hidden word can be typed, even one no list of forms holds.
             forms = {w for w in attempts if len(w) == length}
             only_hidden = sorted(set(chosen) - forms)

@@ -152,10 +152,16 @@ TEST(ShippedDictionaryContent, InflectionsNamesAndRareWordsAreNotDrawn) {
         // adjective of a people
         "TROUSER", "SCISSOR", "HOBBIT", "FRENCH",
         // literary and archaic words
-        "JOCULAR", "SECLUDE", "THEREON", "PHYSIC"},
+        "JOCULAR", "SECLUDE", "THEREON", "PHYSIC",
+        // an -ING form whose noun is a mine's, a prefix written alone
+        "WORKING", "PSEUDO",
+        // words used with a capital first: a proper adjective, names
+        "PACIFIC", "SOVIET", "PHOEBE", "SAWYER", "NEWTON"},
        {"MORNING", "EVENING", "WEDDING", "CLOTHES", "SPECIES", "BASKET",
         // nouns of their own beside a verb, a word of its own beside a plural
-        "HUNTING", "OPENING", "READING", "SAILING", "THOUGHT", "RAGGED", "PARENT"}},
+        "HUNTING", "OPENING", "READING", "SAILING", "THOUGHT", "RAGGED", "PARENT",
+        // words also written with a capital, known in small letters
+        "TURKEY", "POLISH", "AUGUST", "HUNTER", "PHOENIX", "JASMINE", "BOURBON", "LISTEN"}},
       {{"0", "fr"},
        {"ZYTHUM", "REZZOU", "BICHOF", "UREIDE", "ECCEITE", "JABLOIR", "MELAENA", "WURMIEN",
         "NESCAFE", "MAISONS", "LONDRES", "JOSEPH",
