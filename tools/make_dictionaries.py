@@ -26,7 +26,7 @@ English: the SCOWL lists (scowl) of sizes 10 to 35, and the rarer sizes 40
   unless tools/dictionary_forms_kept_en.txt holds it (RAGGED); so does UN
   and such a participle (UNUSED, UNSEEN; UNKNOWN is kept), and the regular
   plural of another word of the lists or of a WordNet noun, even a noun
-  WordNet knows (GROUNDS, STAIRS), unless kept (PLIERS, MANNERS). A noun heard
+  WordNet knows (GROUNDS, STAIRS), unless kept (PLIERS, PYJAMAS). A noun heard
   seldom but in the plural goes (TROUSER), and so does a size-35 word
   WordNet tags once that subtitles hardly use (JOCULAR, THEREON). A word
   used with a capital first, a place, a people or a person (PACIFIC,
