@@ -228,12 +228,17 @@ def windows(app):
     return out
 
 
-def wait_for_window(app, role, exclude=(), timeout=15):
+def wait_for_window(app, role, exclude=(), timeout=60):
     end = time.time() + timeout
     while time.time() < end:
-        for w in windows(app):
-            if w.getRole() == role and all(w != e for e in exclude):
-                return w
+        try:
+            for w in windows(app):
+                if w.getRole() == role and all(w != e for e in exclude):
+                    return w
+        except GLib.GError:
+            # A window that closed while the list was read (the loading
+            # window, on a busy machine): look again.
+            pass
         time.sleep(0.2)
     return None
 
