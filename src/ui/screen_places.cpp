@@ -22,9 +22,9 @@ qreal Factor(const QWidget* widget, QPoint* corner) {
   return handle != nullptr ? handle->devicePixelRatio() : screen->devicePixelRatio();
 }
 
-// Set while Qt's own interface of a standard control is made, so that the
-// game's factory leaves the question to Qt's.
-bool asking_qt = false;
+// The object whose interface Qt's own factories are asked for, so that the
+// game's factory leaves that question to them.
+const QObject* asking_qt = nullptr;
 
 // An interface of the toolkit's cache, known by its number: gone once the
 // cache no longer holds it there.
@@ -208,16 +208,17 @@ QAccessibleInterface* ChildDrawnAt(const QAccessibleInterface* parent, const QPo
 }
 
 QAccessibleInterface* StandardControlOnScreen(const QString& key, QObject* object) {
-  if (asking_qt || object == nullptr || !object->isWidgetType()) return nullptr;
+  if (object == nullptr || object == asking_qt || !object->isWidgetType()) return nullptr;
   if (QGuiApplication::platformName() != QLatin1String("xcb") || qApp->devicePixelRatio() == 1) {
     return nullptr;
   }
   // Asked once, for the object's own class; Qt's factories then walk up the
   // classes to the interface they have for it.
   if (key != QLatin1String(object->metaObject()->className())) return nullptr;
-  asking_qt = true;
+  const QObject* outer = asking_qt;
+  asking_qt = object;
   QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
-  asking_qt = false;
+  asking_qt = outer;
   return inner != nullptr ? new StandardControl(inner) : nullptr;
 }
 
