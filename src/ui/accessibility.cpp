@@ -3,16 +3,14 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <vector>
 
 #include "ui/panel3d.h"
+#include "ui/screen_places.h"
 
 namespace tavik::ui {
 namespace {
@@ -38,25 +36,6 @@ TraitsHolder* FindHolder(const QWidget* widget) {
 const AccessibleTraits* FindTraits(const QWidget* widget) {
   const TraitsHolder* holder = FindHolder(widget);
   return holder != nullptr ? &holder->traits : nullptr;
-}
-
-// The toolkit's accessibility bridge reports positions in the toolkit's
-// units; the desktop counts in the screen's pixels, and the two differ when
-// the game is scaled (QT_SCALE_FACTOR=2 on X11): the screen keeps its corner,
-// the rest is scaled from it. Elsewhere (Wayland) no global position exists.
-QRect OnScreen(const QWidget* widget, const QRect& logical) {
-  if (widget == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return logical;
-  }
-  const QWidget* window = widget->window();
-  const QScreen* screen = window->screen();
-  const QWindow* handle = window->windowHandle();
-  const qreal factor = handle != nullptr ? handle->devicePixelRatio()
-                                         : (screen != nullptr ? screen->devicePixelRatio() : 1);
-  if (factor == 1 || screen == nullptr) return logical;
-  const QPoint corner = screen->geometry().topLeft();
-  const QPointF top_left = QPointF(logical.topLeft() - corner) * factor + corner;
-  return QRectF(top_left, QSizeF(logical.size()) * factor).toAlignedRect();
 }
 
 bool LeftOut(const QWidget* widget) {
@@ -99,6 +78,11 @@ class GameControl : public QAccessibleWidget, public QAccessibleValueInterface {
     const AccessibleTraits* t = FindTraits(widget());
     if (t != nullptr && t->screen_rect) return OnScreen(widget(), t->screen_rect());
     return OnScreen(widget(), QAccessibleWidget::rect());
+  }
+
+  // Asked in screen pixels, as the places are told.
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return ChildDrawnAt(this, QPoint(x, y));
   }
 
   QString text(QAccessible::Text kind) const override {
@@ -202,7 +186,7 @@ QAccessibleInterface* GameInterfaces(const QString& key, QObject* object) {
       key == QLatin1String(widget->metaObject()->className())) {
     return new GameControl(widget, QAccessible::Dialog);
   }
-  return nullptr;
+  return StandardControlOnScreen(key, object);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // else) carry a small set of traits: their role, their states, what pressing
 // them does, where they are when their widget lies elsewhere, and whether
 // they are left out of the tree because a neighbour already tells what they
-// show. Standard controls keep Qt's own interfaces and only get names.
+// show. Standard controls keep Qt's own interfaces and only get names; when
+// the game is scaled, those tell their places in screen pixels
+// (ui/screen_places.h), as the game's own do.
 #pragma once
 
 #include <QAccessible>

@@ -10,6 +10,7 @@
 #include "ui/dialog_keys.h"
 #include "ui/panel3d.h"
 #include "ui/scores.h"
+#include "ui/screen_places.h"
 
 namespace tavik::ui {
 namespace {
@@ -47,7 +48,8 @@ class ScoreTableArea : public QWidget {
   QRect cellRect(int row, int column) const {
     const QWidget* c = columns_[static_cast<size_t>(column)];
     const int height = rowCount() > 0 ? c->height() / 10 : c->height();
-    return QRect(c->mapToGlobal(QPoint(0, row * height)), QSize(c->width(), height));
+    const QRect logical(c->mapToGlobal(QPoint(0, row * height)), QSize(c->width(), height));
+    return OnScreen(this, logical);
   }
 
  private:
@@ -70,6 +72,11 @@ class ScoreTable : public QAccessibleWidget, public QAccessibleTableInterface {
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return Said(Say::kScoresTable, area()->english());
     return QAccessibleWidget::text(kind);
+  }
+  // In screen pixels, as the cells tell theirs.
+  QRect rect() const override { return OnScreen(widget(), QAccessibleWidget::rect()); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return ChildDrawnAt(this, QPoint(x, y));
   }
   int childCount() const override { return area()->rowCount() * area()->columnCount(); }
   QAccessibleInterface* child(int index) const override;

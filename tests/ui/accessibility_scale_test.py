@@ -2,9 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Where the accessibility bus says the game's controls are, with the game
 scaled twice (QT_SCALE_FACTOR=2), against where the X server shows its
-window: a magnifier or a pointer following the focus goes to the real place.
-The main window's frame must match the X window; each control must lie
-inside it, at a size the scaled window gives.
+windows: a magnifier or a pointer following the focus goes to the real
+place. The game runs once unscaled and once scaled; the main window and the
+settings, scores, sounds and dictionary windows are walked in both. Each window's
+frame must match its X window; each control must lie, from its window's
+corner, twice as far and twice as large scaled as unscaled; and asked for
+the control at a point of the screen, the bus must give the control drawn
+there.
 
 Run under tests/ui/with_xvfb.sh and tests/ui/with_session_bus.sh.
 Usage: accessibility_scale_test.py GAME DATA_DIR
@@ -20,7 +24,8 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibility_tree_test import application  # noqa: E402
+from accessibility_tree_test import application, close_dialog, press  # noqa: E402
+from accessibility_tree_test import wait_for_window  # noqa: E402
 from orca_speech import open_display  # noqa: E402
 from orca_test import game_directory  # noqa: E402
 
@@ -100,9 +105,9 @@ def main_window(pid):
         for i in range(app.childCount):
             frame = app.getChildAtIndex(i)
             if frame is not None and (frame.name or "").startswith("Tavik 98"):
-                return frame
+                return app, frame
         time.sleep(0.2)
-    return None
+    return app, None
 
 
 def extents(obj):
@@ -110,8 +115,8 @@ def extents(obj):
     return (box.x, box.y, box.width, box.height)
 
 
-def close(a, b):
-    return all(abs(p - q) <= SLACK for p, q in zip(a, b))
+def close(a, b, slack=SLACK):
+    return all(abs(p - q) <= slack for p, q in zip(a, b))
 
 
 def inside(inner, outer):
@@ -120,14 +125,154 @@ def inside(inner, outer):
         inner[1] + inner[3] <= outer[1] + outer[3] + SLACK
 
 
-def showing_controls(obj, out):
-    for i in range(obj.childCount):
-        child = obj.getChildAtIndex(i)
-        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        out.append(child)
-        showing_controls(child, out)
+def controls(window):
+    """Every showing object under `window`, by its path of child numbers:
+    (object, role name, name, extents on the screen)."""
+    out = {}
+
+    def walk(obj, path):
+        for i in range(obj.childCount):
+            child = obj.getChildAtIndex(i)
+            if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            out[path + (i,)] = (child, child.getRoleName(), child.name, extents(child))
+            walk(child, path + (i,))
+
+    walk(window, ())
     return out
+
+
+def drawn_at(window, x, y):
+    """The object the bus gives at a point of the screen, asked of the
+    window and then of each object it gives, down to the last."""
+    hit = window.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+    for _ in range(30):
+        if hit is None:
+            return None
+        try:
+            deeper = hit.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            return hit
+        if deeper is None or deeper == hit:
+            return hit
+        hit = deeper
+    return hit
+
+
+def shown_place(x_windows, title, told):
+    """The X window's place, once the window is mapped and placed (a moment
+    after it is on the bus)."""
+    end = time.time() + 20
+    while True:
+        shown = x_windows.place(title)
+        if (shown is not None and close(told, shown)) or time.time() >= end:
+            return shown
+        time.sleep(0.2)
+
+
+# The dialogs walked: the key that opens each, the buttons that close it.
+DIALOGS = [
+    ("F3", "settings", ["OK"]),
+    ("F4", "scores", ["OK, that's great !"]),
+    ("F6", "sounds", ["OK"]),
+    ("F5", "dictionary manager", ["Quit"]),
+]
+
+
+class Session:
+    """The game started at one scale: its windows' places as the bus tells
+    them, each control's from its window's corner."""
+
+    def __init__(self, game, data_dir, scale, x_windows, failures):
+        self.scale = scale
+        self.failures = failures
+        self.windows = {}  # label -> {path: (role, name, box from the corner)}
+        self.lookups = 0
+        directory = game_directory(data_dir, "en")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
+                   QT_SCALE_FACTOR=str(scale))
+        process = subprocess.Popen([game], cwd=directory, env=env)
+        try:
+            self.run(process, x_windows)
+        finally:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+            shutil.rmtree(directory, ignore_errors=True)
+
+    def fail(self, message):
+        self.failures.append("x%d: %s" % (self.scale, message))
+
+    def run(self, process, x_windows):
+        app, frame = main_window(process.pid)
+        if frame is None:
+            self.fail("the game never appeared on the accessibility bus (exit status %r)" %
+                      process.poll())
+            return
+        self.record("main window", frame, x_windows)
+        for key, label, closers in DIALOGS:
+            press(key, 0.5)
+            dialog = wait_for_window(app, pyatspi.ROLE_DIALOG)
+            if dialog is None:
+                self.fail("%s did not open the %s" % (key, label))
+                continue
+            time.sleep(0.5)
+            self.record(label, dialog, x_windows)
+            close_dialog(app, dialog, closers)
+            time.sleep(0.3)
+
+    def record(self, label, window, x_windows):
+        told = extents(window)
+        shown = shown_place(x_windows, window.name, told)
+        print("x%d %s: X window %r, accessibility bus %r" % (self.scale, label, shown, told))
+        if shown is None or not close(told, shown):
+            self.fail("the %s is told at %r, shown at %r" % (label, told, shown))
+            return
+        places = {}
+        for path, (obj, role, name, box) in controls(window).items():
+            if box[2] <= 0 or box[3] <= 0:
+                continue
+            places[path] = (role, name, (box[0] - shown[0], box[1] - shown[1], box[2], box[3]))
+            # The panels that group controls may reach past the window's
+            # edges, cut by them; what they hold lies inside.
+            if obj.childCount == 0 and not inside(box, shown):
+                self.fail("%s: %s %r told at %r, outside the window at %r" %
+                          (label, role, name, box, shown))
+            # What the player reaches is found again at its own middle.
+            if obj.childCount == 0 and obj.getState().contains(pyatspi.STATE_FOCUSABLE):
+                self.lookups += 1
+                x, y = box[0] + box[2] // 2, box[1] + box[3] // 2
+                hit = drawn_at(window, x, y)
+                if hit != obj:
+                    self.fail("%s: at (%d, %d), the middle of %s %r, the bus gives %s" %
+                              (label, x, y, role, name,
+                               "nothing" if hit is None else "%s %r at %r" % (
+                                   hit.getRoleName(), hit.name, extents(hit))))
+        self.windows[label] = places
+
+
+def compare(unscaled, scaled, failures):
+    """Each control of a window twice as far from its corner and twice as
+    large scaled as unscaled."""
+    for label, places in scaled.windows.items():
+        plain = unscaled.windows.get(label)
+        if plain is None:
+            continue
+        checked = 0
+        for path, (role, name, box) in places.items():
+            if path not in plain or plain[path][:2] != (role, name):
+                continue
+            checked += 1
+            want = tuple(2 * v for v in plain[path][2])
+            if not close(box, want, 2 * SLACK):
+                failures.append("%s: %s %r told at %r from the corner scaled, %r unscaled" %
+                                (label, role, name, box, plain[path][2]))
+        print("%s: %d controls compared (%s)" % (
+            label, checked, ", ".join(sorted({role for role, _, _ in places.values()}))))
+        if checked < 10:
+            failures.append("%s: only %d controls found at both scales" % (label, checked))
 
 
 def main():
@@ -137,55 +282,30 @@ def main():
     game, data_dir = sys.argv[1], sys.argv[2]
     # Held open while the game starts: the server never resets under it.
     x_windows = XWindows()
-    directory = game_directory(data_dir, "en")
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
-               QT_SCALE_FACTOR="2")
-    process = subprocess.Popen([game], cwd=directory, env=env)
     failures = []
-    try:
-        frame = main_window(process.pid)
-        if frame is None:
-            print("FAIL: the game never appeared on the accessibility bus (exit status %r)" %
-                  process.poll())
-            return 1
-        # The window is mapped and placed a moment after it is on the bus.
-        end = time.time() + 20
-        while True:
-            shown = x_windows.place("Tavik 98")
-            told = extents(frame)
-            if (shown is not None and close(told, shown)) or time.time() >= end:
-                break
-            time.sleep(0.2)
-        print("X window %r, accessibility bus %r" % (shown, told))
-        if shown is None or not close(told, shown):
-            failures.append("the main window is told at %r, shown at %r" % (told, shown))
-        checked = 0
-        for obj in showing_controls(frame, []):
-            box = extents(obj)
-            if box[2] <= 0 or box[3] <= 0:
-                continue
-            checked += 1
-            # The panels that group controls may reach past the window's
-            # edges, cut by them; what they hold lies inside.
-            if obj.childCount == 0 and shown is not None and not inside(box, shown):
-                failures.append("%s %r told at %r, outside the window at %r" %
-                                (obj.getRoleName(), obj.name, box, shown))
-            # A letter key of the on-screen keyboard is some 30 toolkit units
-            # wide: twice that on the screen.
-            if obj.name == "Key A" and box[2] < 50:
-                failures.append("the key A is told %d pixels wide" % box[2])
-        if checked < 50:
-            failures.append("only %d controls have a place" % checked)
-    finally:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-        shutil.rmtree(directory, ignore_errors=True)
+    unscaled = Session(game, data_dir, 1, x_windows, failures)
+    scaled = Session(game, data_dir, 2, x_windows, failures)
+    compare(unscaled, scaled, failures)
+    for session in (unscaled, scaled):
+        if len(session.windows) != 1 + len(DIALOGS):
+            failures.append("x%d: only %r walked" % (session.scale, sorted(session.windows)))
+    # The items of a list and the cells of a table have no widget of their own.
+    for label, role in (("dictionary manager", "list item"), ("scores", "table cell")):
+        if all(r != role for r, _, _ in scaled.windows.get(label, {}).values()):
+            failures.append("no %s of the %s has a place" % (role, label))
+    print("%d controls looked up by their place" % scaled.lookups)
+    if scaled.lookups < 30:
+        failures.append("only %d controls looked up by their place" % scaled.lookups)
+    # A letter key of the on-screen keyboard is some 30 toolkit units wide:
+    # twice that on the screen.
+    keys = [box for role, name, box in scaled.windows.get("main window", {}).values()
+            if name == "Key A"]
+    if not keys or keys[0][2] < 50:
+        failures.append("the key A is told at %r" % keys)
     for failure in failures:
         print("FAIL: " + failure)
     if failures:
+        print("%d failure(s)" % len(failures))
         return 1
     print("every place told where it is shown")
     return 0

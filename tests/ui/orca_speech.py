@@ -43,6 +43,7 @@ sys.exit(launcher.main())
 
 # "SPEECH OUTPUT: 'words'" then the voice Orca speaks them with.
 _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}\s*$")
+_SPEAKING = re.compile(r"SPEECH OUTPUT: '")
 
 
 class Orca:
@@ -67,6 +68,7 @@ class Orca:
             ["/usr/bin/python3", "-c", _LAUNCHER, "--debug-file", self.log_path],
             env=env, stdout=self._output, stderr=subprocess.STDOUT, start_new_session=True)
         self._read = 0
+        self._pending = None
         self.said = []
 
     def ready(self, timeout=60):
@@ -101,9 +103,16 @@ class Orca:
             return
         self._read += end + 1
         for line in data[:end].decode("utf-8", errors="replace").split("\n"):
+            # Words spoken over several lines (a message of two lines) go
+            # on in lines indented under the first one.
+            if self._pending is not None and line.startswith(" "):
+                line = self._pending + " " + line.strip()
+            self._pending = None
             match = _SPOKEN.search(line)
             if match:
                 self.said.append(match.group(1).strip())
+            elif _SPEAKING.search(line):
+                self._pending = line
 
     def mark(self):
         """The place in what Orca said from which the next wait looks."""

@@ -7,7 +7,9 @@ English: the first control of each dialog the command keys open and the
 next one Tab reaches, the input row as the focus reaches it, an attempt with a repeated
 letter and its unknown-word question, a row lost to an unknown word, the
 board said by its key, the last seconds and the time-out, the word found
-with its ball; the countdown bar is never read aloud.
+with its ball, and the bonus window a full line of balls opens; the
+countdown bar is never read aloud. The game resumes a saved game whose ball
+grid lacks one ball for a line wherever the next yellow ball falls.
 
 Run under tests/ui/with_openbox.sh and tests/ui/with_session_bus.sh.
 Usage: orca_test.py GAME DATA_DIR
@@ -24,8 +26,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_speech import Keyboard, Orca  # noqa: E402
 
-# The one word of the test's dictionaries.
+# The one word of the test's dictionaries, and the one the player adds to
+# them at the unknown-word question: later words are drawn among the two.
 HIDDEN = "ABRICOT"
+ADDED = "ACROBAT"
+# The first row of a word, with its first two letters shown, as F10 says it.
+SHOWN = re.compile(r"1, [^:]*: 1 A, 2 ([A-Z])\.")
 # Seconds to think: the last seconds come soon, and typing a word through a
 # screen reader on a busy machine still fits.
 INTERVAL = 30
@@ -45,8 +51,13 @@ SAID = {
         "ten": "10 seconds left",
         "five": "5 seconds left",
         "time_out": "Time out, attempt lost",
-        "found": "all letters well placed. Word found: ABRICOT. Score: ",
+        "found": "all letters well placed. Word found: %s. Score: ",
         "balls": ("A ball is drawn into the grid", "Black ball drawn"),
+        "bonus": "Full line, bonus of 500 points",
+        "restored": "Reading of one game dialog You will play with the last game memorized!",
+        "bonus_window": "Congratulations dialog You won a bonus of 500 points !",
+        "bonus_button": "Super ! push button",
+        "next": "<< Next word >>",
         "percent": "percent",
     },
     "fr": {
@@ -62,14 +73,36 @@ SAID = {
         "ten": "10 secondes restantes",
         "five": "5 secondes restantes",
         "time_out": "Temps dépassé, essai perdu",
-        "found": "toutes les lettres bien placées. Mot trouvé : ABRICOT. Score : ",
+        "found": "toutes les lettres bien placées. Mot trouvé : %s. Score : ",
         "balls": ("Une boule est tirée dans la grille", "Boule noire tirée"),
+        "bonus": "Ligne complète, bonus de 500 points",
+        "restored": "Lecture d'une partie boîte de dialogue Vous allez jouer avec la "
+                    "dernière partie enregistrée !",
+        "bonus_window": "Félicitations boîte de dialogue Vous avez gagné le bonus de 500 points !",
+        "bonus_button": "Super ! bouton",
+        "next": "<< Mot suivant >>",
         "percent": "pour cent",
     },
 }
 
+# The saved game's ball grid (1 for a ball), row by row: every line lacks at
+# least one ball, and each free cell is the only one missing from a line of
+# its own, so that a yellow ball always completes a line. The black ball
+# still comes out now and then (at least 11 draws in 29 here): words are
+# found until a yellow one falls.
+SAVED_GRID = ("10111"
+              "00000"
+              "10111"
+              "10111"
+              "10111")
+# Found words after which a bonus that never came is a fault: the black
+# ball alone ends a draw with a chance under 0.38, so twelve in a row come
+# less than once in 100 000 runs.
+MOST_WORDS = 12
+
 failures = []
 heard = {}
+heard_bonus = {}
 
 
 def fail(message):
@@ -103,6 +136,16 @@ def game_directory(data_dir, language):
     return directory
 
 
+def save_game(directory):
+    """A game of seven letters put aside between two words, resumed by the
+    next "New game": SAVED_GRID, the settings of game_directory, a score, no
+    word missed, three played, no bonus yet."""
+    rest = '"2","0","%d","1","1","1000",0,3,0' % INTERVAL
+    lines = list(SAVED_GRID) + [rest]
+    with open(os.path.join(directory, "tavik98.SA7"), "wb") as out:
+        out.write("".join(line + "\r\n" for line in lines).encode("cp1252"))
+
+
 def expect(orca, label, predicate, after, timeout=20):
     said = orca.wait_for(predicate, after, timeout)
     if said is None:
@@ -118,12 +161,16 @@ DIALOGS = {
         ("F3", "settings", "Two characters", "Random", [("Tab", True), ("Tab", True), ("space", False)]),
         ("F4", "scores", "OK, that's great !", "Delete scores", [("Tab", True), ("Return", False)]),
         ("F5", "dictionary manager", "OK", "Quit", [("space", False)]),
+        ("F6", "sounds dialog", "Beginning of the game", "Sounds OFF",
+         [("Tab", True), ("Tab", True), ("space", False)]),
         ("F7", "about box", "Quit", None, [("Return", False)]),
     ],
     "fr": [
         ("F3", "settings", "Deux lettres", "Aléatoire", [("Tab", True), ("Tab", True), ("space", False)]),
         ("F4", "scores", "OK, c'est formidable !", "Effacer scores", [("Tab", True), ("Return", False)]),
         ("F5", "dictionary manager", "OK", "Quitter", [("space", False)]),
+        ("F6", "sounds dialog", "Ouverture du jeu", "Sons désactivés",
+         [("Tab", True), ("Tab", True), ("space", False)]),
         ("F7", "about box", "Quitter", None, [("Return", False)]),
     ],
 }
@@ -147,6 +194,61 @@ def dialogs(orca, keys, language):
         time.sleep(1.0)
 
 
+def found_until_bonus(orca, keys, language):
+    """The word found, its score and its ball said together; while the
+    black ball comes out, the next word (from the focused "Next word") is
+    found too. The yellow ball completes a line: the bonus is said with it,
+    and the bonus window opens with "Super !" focused, which Enter presses."""
+    said = SAID[language]
+    yellow, black = said["balls"]
+    hidden = HIDDEN
+    for word in range(MOST_WORDS):
+        found = said["found"] % hidden
+        start = orca.mark()
+        keys.type_word(hidden)
+        got = expect(orca, "the word found", lambda s: s.startswith(found), start)
+        if got is None:
+            return
+        score, _, ball = got[len(found):].rstrip(".").partition(". ")
+        if not score.isdigit() or int(score) <= 1000 or \
+                ball not in (black, yellow + ". " + said["bonus"]):
+            fail("the word found was said %r" % got)
+            return
+        if ball == black:
+            # "Next word" has the focus: Enter starts the next word.
+            start = orca.mark()
+            keys.press("Return", 0.5)
+            if expect(orca, "the next word's input row", lambda s: said["input"] in s,
+                      start) is None:
+                return
+            # The word added at the question may be drawn too: the two
+            # letters shown at the start, said with the board, tell which.
+            start = orca.mark()
+            keys.press("F10")
+            board = expect(orca, "the next word's board", lambda s: SHOWN.search(s), start)
+            if board is None:
+                return
+            hidden = HIDDEN if SHOWN.search(board).group(1) == HIDDEN[1] else ADDED
+            continue
+        print("Orca said as the line was completed (%s, word %d): %r" % (language, word + 1, got),
+              flush=True)
+        window = expect(orca, "the bonus window", lambda s: s.startswith(said["bonus_window"]),
+                        start)
+        button = expect(orca, "the bonus window's button",
+                        lambda s: s.startswith(said["bonus_button"]), start)
+        heard_bonus[language] = [window, button]
+        print("  then: %r" % heard_bonus[language], flush=True)
+        if window is None or button is None:
+            return
+        # Enter presses the focused button: the window closes, and the
+        # focus is back on the main window's "Next word".
+        start = orca.mark()
+        keys.press("Return", 0.5)
+        expect(orca, "the main window after the bonus window", lambda s: said["next"] in s, start)
+        return
+    fail("no yellow ball in %d found words" % MOST_WORDS)
+
+
 def play(orca, keys, language):
     said = SAID[language]
     # The window is on the screen and Orca follows it.
@@ -159,6 +261,12 @@ def play(orca, keys, language):
     keys.press("Tab")
     start = orca.mark()
     keys.press("F2")
+    # The saved game is resumed: its notice, closed by its OK.
+    got = expect(orca, "the resumed game's notice", lambda s: s.startswith(said["restored"]),
+                 start)
+    print("Orca said as the saved game was resumed (%s): %r" % (language, got), flush=True)
+    start = orca.mark()
+    keys.press("Return", 0.5)
     got = expect(orca, "the input row", lambda s: said["input"] in s, start)
     if got is not None and said["read_only"] in got:
         fail("the input row is read as read-only text: %r" % got)
@@ -166,7 +274,7 @@ def play(orca, keys, language):
     # A word the dictionary lacks: the question, Yes adds it, then the marks
     # of each letter in order, the repeated A told apart by its place.
     start = orca.mark()
-    keys.type_word("acrobat")
+    keys.type_word(ADDED)
     expect(orca, "the unknown-word question", lambda s: said["question"] in s, start)
     start = orca.mark()
     keys.press("Return")
@@ -199,15 +307,7 @@ def play(orca, keys, language):
     for key in ("ten", "five", "time_out"):
         expect(orca, key, lambda s, key=key: s.rstrip(".") == said[key], start, INTERVAL + 10)
 
-    # The word found, its score and its ball, said together.
-    start = orca.mark()
-    keys.type_word(HIDDEN)
-    got = expect(orca, "the word found", lambda s: s.startswith(said["found"]), start)
-    if got is not None:
-        rest = got[len(said["found"]):].rstrip(".")
-        score, _, ball = rest.partition(". ")
-        if not score.isdigit() or int(score) <= 0 or ball not in said["balls"]:
-            fail("the word found was said %r" % got)
+    found_until_bonus(orca, keys, language)
 
     # The countdown ran all along: never read aloud.
     read = [s for s in orca.since(0) if said["percent"] in s]
@@ -217,6 +317,7 @@ def play(orca, keys, language):
 
 def run(game, data_dir, language):
     directory = game_directory(data_dir, language)
+    save_game(directory)
     home = tempfile.mkdtemp(prefix="tavik-orca-home-")
     keys = Keyboard()
     orca = Orca(home, language)
@@ -260,6 +361,8 @@ def main():
         run(game, data_dir, language)
     for language, attempt in heard.items():
         print("Orca said for an attempt (%s): %r" % (language, attempt))
+    for language, bonus in heard_bonus.items():
+        print("Orca said as the bonus window opened (%s): %r" % (language, bonus))
     if failures:
         print("%d failure(s)" % len(failures))
         return 1
