@@ -14,6 +14,7 @@
 
 #include "engine/game.h"
 #include "text/codepage.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -26,6 +27,8 @@
 
 namespace tavik {
 namespace {
+
+using ui::Q;
 
 constexpr int kBoutonLefts[kCommandButtons] = {0, 1068, 2136, 3192, 4260, 5328, 6396};
 constexpr int kRowTops[kRows] = {876, 1476, 2052, 2652, 3252, 3840};
@@ -113,10 +116,6 @@ int CharacterCodeOf(const QKeyEvent* event) {
   if (code == 0x7F) return -1;  // Delete types nothing
   if (code < 0x20 && code != kCodeBackspace && code != kCodeEnter && code != 27) return -1;
   return code;
-}
-
-QString Q(const std::string& text) {
-  return QString::fromUtf8(text.data(), text.size());
 }
 
 Panel3D::Fill FillOf(int style) {
