@@ -23,6 +23,7 @@
 
 #include "accessible_walk.h"
 #include "engine/game.h"
+#include "sdl/sdl_sound_player.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/zizadi95.h"
@@ -200,7 +201,7 @@ class AccessibilityTest : public QObject {
   void Start(const char* langage = "1") {
     PrepareDir(langage);
     dir_->Enter();
-    window_ = std::make_unique<Zizadi95>(7);
+    window_ = std::make_unique<Zizadi95>(7, std::make_unique<tavik::SdlSoundPlayer>());
     window_->Load();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
