@@ -8,6 +8,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
+# run_check EXIT_CODE CASE: the check on the planted tree, which must exit so.
+run_check() {
+  local want=$1 case=$2
+  "$check" "$work/tree" > "$work/out" 2>&1
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    echo "FAIL: $case: exit $got, expected $want"
+    cat "$work/out"
+    failures=$((failures + 1))
+  fi
+}
+
 # expect EXIT_CODE FILE INCLUDE [SUPPORT_HEADER_INCLUDE]
 expect() {
   local want=$1 file=$2 inc=$3 nested=${4:-}
@@ -15,13 +27,7 @@ expect() {
   mkdir -p "$work/tree/$(dirname "$file")" "$work/tree/tests/support"
   printf '#include <string>\n#include "%s"\n' "$inc" > "$work/tree/$file"
   [ -z "$nested" ] || printf '#include "%s"\n' "$nested" > "$work/tree/tests/support/$inc"
-  "$check" "$work/tree" > "$work/out" 2>&1
-  local got=$?
-  if [ "$got" -ne "$want" ]; then
-    echo "FAIL: $file including \"$inc\"${nested:+ (which includes \"$nested\")}: exit $got, expected $want"
-    cat "$work/out"
-    failures=$((failures + 1))
-  fi
+  run_check "$want" "$file including \"$inc\"${nested:+ (which includes \"$nested\")}"
 }
 
 expect 1 src/settings/game_settings.cpp engine/game.h
@@ -58,13 +64,7 @@ expect_link() {
   [ "$folder" = sdl ] || printf 'tavik_layer(tavik_sdl_sound sdl tavik_sound)\n' > "$work/tree/src/sdl/CMakeLists.txt"
   printf 'tavik_layer(tavik_%s %s\n  %s)\n' "$folder" "$folder" "$libraries" \
     > "$work/tree/src/$folder/CMakeLists.txt"
-  "$check" "$work/tree" > "$work/out" 2>&1
-  local got=$?
-  if [ "$got" -ne "$want" ]; then
-    echo "FAIL: the $folder layer linking $libraries: exit $got, expected $want"
-    cat "$work/out"
-    failures=$((failures + 1))
-  fi
+  run_check "$want" "the $folder layer linking $libraries"
 }
 
 expect_link 1 ui "tavik_windows tavik_sdl_sound Qt6::Widgets"
