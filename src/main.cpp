@@ -13,10 +13,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
-#include "ui/qt_host.h"
+#include "sdl/sdl_sound_player.h"
 #include "text/folder_lock.h"
 #include "text/text_table.h"
+#include "ui/qt_host.h"
 #include "ui/message_box.h"
 #include "ui/zizadi95.h"
 
@@ -108,7 +110,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
 
-  tavik::Zizadi95 window(seed);
+  tavik::Zizadi95 window(seed, std::make_unique<tavik::SdlSoundPlayer>());
   window.Load();
   // A signal during the load: the game ends before its window shows.
   if (ending) return 0;

@@ -230,7 +230,7 @@ bool GestionMots::eventFilter(QObject* watched, QEvent* event) {
       // Tab and Shift+Tab move the focus, as in every window.
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
-      const int code = TypedCode(static_cast<QKeyEvent*>(event));
+      const int code = TypedCode(static_cast<QKeyEvent*>(event), ControlCharacters::kAll);
       // Keys that type nothing (Tab, the arrows, Shift) go to the controls.
       if (code < 0) return false;
       if (key_repeats_.IsRepeatedPress(static_cast<QKeyEvent*>(event))) return true;

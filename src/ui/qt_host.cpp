@@ -6,12 +6,13 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/game.h"
-#include "sdl/sdl_sound_player.h"
 #include "text/paths.h"
 #include "ui/dialogs.h"
 #include "ui/help_launcher.h"
@@ -50,9 +51,7 @@ bool EndRequested() {
 }
 
 QtHost::QtHost(Zizadi95& window, std::unique_ptr<SoundPlayer> player)
-    : window_(window), player_(std::move(player)), directory_(CurrentRepertoire()) {
-  if (!player_) player_ = std::make_unique<SdlSoundPlayer>();
-}
+    : window_(window), player_(std::move(player)), directory_(CurrentRepertoire()) {}
 
 QtHost::~QtHost() {
   if (busy_) QApplication::restoreOverrideCursor();
@@ -84,7 +83,7 @@ void QtHost::Pause(int milliseconds) {
     player_->Command("Close");
     return;
   }
-  SleepMilliseconds(milliseconds);
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void QtHost::Repaint() {

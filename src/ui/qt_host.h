@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host of the real program: the platform through Qt and POSIX, the SDL
-// sound player, and the windows the game opens, over the main window.
+// The host of the real program: the platform through Qt and POSIX, the sound
+// player handed in, and the windows the game opens, over the main window.
 #pragma once
 
 #include <QString>
@@ -24,9 +24,9 @@ bool EndRequested();
 
 class QtHost : public Host {
  public:
-  // The working directory is taken here, once. The player is the SDL one
-  // unless another is given.
-  explicit QtHost(Zizadi95& window, std::unique_ptr<SoundPlayer> player = nullptr);
+  // The working directory is taken here, once. The player plays every sound
+  // of the game (the game's own main hands in the SDL one).
+  QtHost(Zizadi95& window, std::unique_ptr<SoundPlayer> player);
   ~QtHost() override;
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;

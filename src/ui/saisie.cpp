@@ -53,7 +53,7 @@ void Saisie::Render() {
 
 void Saisie::keyPressEvent(QKeyEvent* event) {
   if (key_repeats_.IsRepeatedPress(event)) return;
-  const int code = TypedCode(event);
+  const int code = TypedCode(event, ControlCharacters::kAll);
   if (code < 0) return;  // a key that types nothing
   const bool accepted = form_.KeyPress(code);
   Render();

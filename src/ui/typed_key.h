@@ -10,9 +10,19 @@
 
 namespace tavik::ui {
 
-// -1 for a key that types nothing (Shift, the arrows, the function keys) or a
-// character the code page cannot hold.
-inline int TypedCode(const QKeyEvent* event) {
+// Which control characters a window takes as typed. The main window takes
+// only Backspace, Enter and Escape, as the game's key-press handler knows
+// them: Delete is a key (the key-down handler clears the row with it) and
+// types nothing, and Tab or Ctrl+letter type nothing either. The dialogs that
+// take typed letters (the name, the word manager) take every character a key
+// types, Delete (127) and the control characters included.
+enum class ControlCharacters { kEditingOnly, kAll };
+
+// -1 for a key that types nothing (Shift, the arrows, the function keys, a
+// dead key until the letter it marks), more than one character, or one the
+// code page cannot hold. Backspace is 8 and Enter (either key) 13 whatever
+// text the key carries.
+inline int TypedCode(const QKeyEvent* event, ControlCharacters controls) {
   switch (event->key()) {
     case Qt::Key_Backspace:
       return 8;
@@ -26,7 +36,11 @@ inline int TypedCode(const QKeyEvent* event) {
   if (text.size() != 1) return -1;
   const auto bytes = Utf8ToCp1252(text.toStdString());
   if (!bytes || bytes->size() != 1) return -1;
-  return static_cast<unsigned char>((*bytes)[0]);
+  const int code = static_cast<unsigned char>((*bytes)[0]);
+  if (controls == ControlCharacters::kEditingOnly && (code == 0x7F || (code < 0x20 && code != 27))) {
+    return -1;
+  }
+  return code;
 }
 
 // Tells a held key's repeats from the player's own strokes. The window

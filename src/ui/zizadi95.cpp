@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/game.h"
-#include "text/codepage.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/game_pictures.h"
@@ -26,6 +26,8 @@
 
 namespace tavik {
 namespace {
+
+using ui::Q;
 
 constexpr int kBoutonLefts[kCommandButtons] = {0, 1068, 2136, 3192, 4260, 5328, 6396};
 constexpr int kRowTops[kRows] = {876, 1476, 2052, 2652, 3252, 3840};
@@ -89,34 +91,6 @@ int KeyCodeOf(int key) {
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-// The character a key press types, as its Windows-1252 code; -1 when it types
-// none, or more than one, or one the code page does not hold. Of the control
-// characters only Backspace, Enter and Escape are typed characters.
-int CharacterCodeOf(const QKeyEvent* event) {
-  const QString text = event->text();
-  if (text.isEmpty()) {
-    switch (event->key()) {
-      case Qt::Key_Backspace:
-        return kCodeBackspace;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        return kCodeEnter;
-      default:
-        return -1;
-    }
-  }
-  const std::optional<std::string> bytes = Utf8ToCp1252(text.toStdString());
-  if (!bytes || bytes->size() != 1) return -1;
-  const int code = static_cast<unsigned char>((*bytes)[0]);
-  if (code == 0x7F) return -1;  // Delete types nothing
-  if (code < 0x20 && code != kCodeBackspace && code != kCodeEnter && code != 27) return -1;
-  return code;
-}
-
-QString Q(const std::string& text) {
-  return QString::fromUtf8(text.data(), text.size());
 }
 
 Panel3D::Fill FillOf(int style) {
@@ -703,7 +677,7 @@ void Zizadi95::HandleKey(QKeyEvent* event) {
     Dispatch([this, code, shift] { game_->OnKeyUp(code, shift); });
     return;
   }
-  const int character = CharacterCodeOf(event);
+  const int character = ui::TypedCode(event, ui::ControlCharacters::kEditingOnly);
   Dispatch([this, code, shift, character] {
     game_->OnKeyDown(code, shift);
     if (character >= 0) game_->OnKeyPress(character);

@@ -47,8 +47,9 @@ class Zizadi95 : public QWidget {
   // repaints in the middle of a long step (reveals, draws, flashes).
   enum class Paint { kLater, kNow };
 
-  // The player is the SDL one unless another is given.
-  explicit Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player = nullptr);
+  // The player plays every sound of the game: the game's own main hands in
+  // the SDL one, tests a silent or a recording one.
+  Zizadi95(uint32_t seed, std::unique_ptr<SoundPlayer> player);
   ~Zizadi95() override;
 
   // The load handler: takes the working directory, reads the settings, asks

@@ -22,10 +22,6 @@
 namespace tavik::ui {
 namespace {
 
-QString Q(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString S(Say id, bool english) {
   return Q(Spoken(id, english));
 }

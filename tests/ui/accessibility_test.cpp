@@ -23,16 +23,17 @@
 
 #include "accessible_walk.h"
 #include "engine/game.h"
+#include "sdl/sdl_sound_player.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 #include "x_client.h"
-#include "zizadi95_fixture.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using namespace tavik::test;
-using tavik::uitest::WalkShownTree;
+using tavik::test::WalkShownTree;
 
 namespace {
 
@@ -200,7 +201,7 @@ class AccessibilityTest : public QObject {
   void Start(const char* langage = "1") {
     PrepareDir(langage);
     dir_->Enter();
-    window_ = std::make_unique<Zizadi95>(7);
+    window_ = std::make_unique<Zizadi95>(7, std::make_unique<tavik::SdlSoundPlayer>());
     window_->Load();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -270,14 +271,14 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Focused(), static_cast<QWidget*>(Bouton(0)));
     KeyToWindow(Qt::Key_Escape);
     QCOMPARE(Focused()->objectName(), QStringLiteral("GameTitr"));
-    Type(w(), QStringLiteral("ab"));
+    TypeIntoWindow(w(), QStringLiteral("ab"));
     KeyToWindow(Qt::Key_Tab);
     QCOMPARE(Focused()->objectName(), QStringLiteral("GameTitr"));
     KeyToWindow(Qt::Key_Delete);
     QTRY_COMPARE(game().state().CursorPos, int16_t{0});
 
     // Finish this word too, then stop between words and save.
-    Type(w(), Hidden().toLower());
+    TypeIntoWindow(w(), Hidden().toLower());
     KeyToWindow(Qt::Key_Return);
     QTRY_VERIFY(game().model().Suivant.visible);
     bool asked_to_save = false;
@@ -373,7 +374,7 @@ class AccessibilityTest : public QObject {
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
     QVERIFY(QAccessible::isActive());
     g_spoken.clear();
-    Type(w(), QStringLiteral("atobxyz"));
+    TypeIntoWindow(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
     // Said once the game is back in its event loop, where a reader asks.
     QTRY_COMPARE(g_spoken, std::vector<QString>{QStringLiteral(
@@ -388,7 +389,7 @@ class AccessibilityTest : public QObject {
     // The row, the word found and the ball drawn come in one step of the
     // game: a reader asking after it hears all three.
     g_spoken.clear();
-    Type(w(), QStringLiteral("abricot"));
+    TypeIntoWindow(w(), QStringLiteral("abricot"));
     KeyToWindow(Qt::Key_Return);
     QTRY_COMPARE(g_spoken.size(), size_t{1});
     const QString said = g_spoken[0];
@@ -441,7 +442,7 @@ class AccessibilityTest : public QObject {
     game().model().Mot1 = "ABRICOT";
     for (int k = 0; k < 7; ++k) game().state().HiddenLetters[k] = "ABRICOT"[k];
     g_spoken.clear();
-    Type(w(), QStringLiteral("atobxyz"));
+    TypeIntoWindow(w(), QStringLiteral("atobxyz"));
     KeyToWindow(Qt::Key_Return);
     QTRY_COMPARE(g_spoken,
                  std::vector<QString>{QStringLiteral(
@@ -462,7 +463,7 @@ class AccessibilityTest : public QObject {
     // The main window in play, a word found, the board marked.
     KeyToWindow(Qt::Key_F2);
     QTRY_COMPARE(game().state().InputOpen, int16_t{1});
-    Type(w(), QStringLiteral("zzzzzzz"));
+    TypeIntoWindow(w(), QStringLiteral("zzzzzzz"));
     KeyToWindow(Qt::Key_Return);
     faults << TreeFaults(w(), QStringLiteral("main window, in play"));
 

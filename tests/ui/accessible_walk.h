@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace tavik::uitest {
+namespace tavik::test {
 
 inline void WalkShownTree(
     QWidget* window,
@@ -25,4 +25,4 @@ inline void WalkShownTree(
   if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window)) walk(root, 0);
 }
 
-}  // namespace tavik::uitest
+}  // namespace tavik::test

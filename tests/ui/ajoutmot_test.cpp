@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game_windows_util.h"
 #include "ui/panel3d.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using tavik::ui::AjoutMot;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -30,7 +30,7 @@ void WriteDictionary(const GameDir& dir, const std::string& name, int length,
     w.resize(7, ' ');
     list.entries.push_back(w);
   }
-  tavik::SaveDictionary(dir.File(name), list);
+  tavik::SaveDictionary(dir.StdFile(QString::fromStdString(name)), list);
 }
 
 // What the question showed, and what the main window showed behind it.
@@ -79,7 +79,7 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
         WriteDictionary(*dir_, name, 6, kWords6);
     });
     if (!started) return false;
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
     return window_->game().state().InputOpen == 1;
   }
 
@@ -88,7 +88,7 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
   bool Submit(const QString& word, const std::function<void(AjoutMot*)>& act) {
     bool seen = false;
     WhenShown<AjoutMot>(act, &seen);
-    TypeIntoMainWindow(*window_, word);
+    TypeIntoWindow(window_.get(), word);
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
     return seen;
   }
@@ -121,12 +121,12 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
     QVERIFY(Submit(word, [&](AjoutMot* d) {
       Record(d, window_.get(), &seen);
       // No cancel key: Escape leaves the question open.
-      Key(d, Qt::Key_Escape);
+      KeyIntoFocus(d, Qt::Key_Escape);
       seen.title += d->isVisible() ? QString() : QStringLiteral(" <closed by Escape>");
       // Nor does the window system's close request close it.
       d->close();
       seen.title += d->isVisible() ? QString() : QStringLiteral(" <closed by a close request>");
-      Click(Control<QPushButton>(d, QStringLiteral("Annuler")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("Annuler")));
     }));
     QCOMPARE(QStringList({seen.title, seen.question, seen.yes, seen.no}), texts);
     QCOMPARE(seen.visible_cells, nombre.toInt());
@@ -144,7 +144,7 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
       // The focus moved to No comes back to Yes with a click on a cell; then
       // Enter answers Yes.
       Control<QPushButton>(d, QStringLiteral("Annuler"))->setFocus();
-      Click(Control<Panel3D>(d, QStringLiteral("Relief(3)")));
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Relief(3)")));
       Record(d, window_.get(), &seen);
       // The attempt timer does not count while the question is open.
       const int elapsed = window_->game().state().ElapsedSeconds;
@@ -152,7 +152,7 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
       seen.message += window_->game().state().ElapsedSeconds == elapsed
                           ? QString()
                           : QStringLiteral(" <timer counted>");
-      Key(d, Qt::Key_Return);
+      KeyIntoFocus(d, Qt::Key_Return);
     }));
     QVERIFY(seen.yes_has_focus);
     QCOMPARE(seen.message, QStringLiteral("Word unknown !"));
@@ -180,14 +180,14 @@ class AjoutMotWindowTest : public QObject, private MainWindowTest {
     QVERIFY(Submit(QStringLiteral("AAAAAA"), [&](AjoutMot* d) {
       auto* no = Control<QPushButton>(d, QStringLiteral("Annuler"));
       if (!by_enter) {
-        Click(no);
+        ClickOnControl(no);
         return;
       }
       no->setFocus(Qt::TabFocusReason);
       QTest::keyClick(no, Qt::Key_Return);
       // Whatever Enter did not close is closed by a click, so that the test
       // ends; the answer was given by the first one.
-      if (d->isVisible()) Click(no);
+      if (d->isVisible()) ClickOnControl(no);
     }));
     QCOMPARE(dir_->Read("tavik98.dk6"), before);
     QCOMPARE(int(window_->game().word_list().WordCount()), 3);

@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game_windows_util.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using tavik::ui::Apropos;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -41,7 +41,7 @@ class AproposWindowTest : public QObject, private MainWindowTest {
 
   bool OpenAbout(const std::function<void(Apropos*)>& act) {
     return ActOnModal<Apropos>(
-        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(5)"))); }, act,
+        [this] { ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(5)"))); }, act,
         {"OK"});
   }
 
@@ -96,14 +96,14 @@ class AproposWindowTest : public QObject, private MainWindowTest {
 
       QTest::keyClick(d, Qt::Key_Escape);
       QVERIFY(d->isVisible());
-      Key(d, Qt::Key_Return);
+      KeyIntoFocus(d, Qt::Key_Return);
       QVERIFY(!d->isVisible());
     }));
   }
 
   void countdownGoesOnWhileItIsOpen() {
     QVERIFY(Start("1"));
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
     const tavik::GameState& state = window_->game().state();
     QCOMPARE(int(state.InputOpen), 1);
     int before = -1;
@@ -112,7 +112,7 @@ class AproposWindowTest : public QObject, private MainWindowTest {
       before = state.ElapsedSeconds;
       QTest::qWait(2300);
       during = state.ElapsedSeconds;
-      Click(Control<QPushButton>(d, QStringLiteral("OK")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK")));
     }));
     QVERIFY2(during - before >= 2, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(during)));
     QCOMPARE(int(state.InputOpen), 1);

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace tavik::uitest {
+namespace tavik::test {
 
 // For as long as it lives, the desktop writes its windows' texts in `text`
 // (a dark theme writes in white); the desktop's own palette comes back after.
@@ -64,4 +64,4 @@ inline int DarkestLightness(QWidget* widget) {
   return least;
 }
 
-}  // namespace tavik::uitest
+}  // namespace tavik::test

@@ -11,17 +11,17 @@
 #include <memory>
 #include <optional>
 
-#include "game_windows_util.h"
 #include "ui/apropos.h"
 #include "ui/gestionmots.h"
 #include "ui/saisie.h"
 #include "ui/sauve.h"
 #include "ui/twips.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 
 using tavik::test::WindowPlace;
 using tavik::test::XClient;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -54,8 +54,6 @@ class DialogCentringTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<XClient> x_;
-
   // The framed place of a window once its manager has framed it and it has
   // stopped moving.
   std::optional<WindowPlace> SettledFrame(QWidget* window) {
@@ -74,12 +72,11 @@ class DialogCentringTest : public QObject, private MainWindowTest {
 
  private slots:
   void initTestCase() {
-    x_ = std::make_unique<XClient>();
-    QVERIFY(x_->ok());
+    QVERIFY(ConnectToServer());
     QTRY_VERIFY_WITH_TIMEOUT(x_->ManagerRunning(), 20000);
     QTest::qWait(1000);  // the manager settles before the first window
   }
-  void cleanupTestCase() { x_.reset(); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGame(); }
 
   void framedDialogIsCentred_data() {

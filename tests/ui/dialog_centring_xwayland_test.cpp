@@ -13,11 +13,11 @@
 #include <memory>
 #include <optional>
 
-#include "game_windows_util.h"
 #include "ui/regles.h"
 #include "ui/twips.h"
+#include "window_test_kit.h"
 
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include <memory>
 
 #include "accessible_walk.h"
-#include "game_windows_util.h"
 #include "ui/ajoutmot.h"
 #include "ui/apropos.h"
 #include "ui/dialogue.h"
@@ -33,11 +32,12 @@
 #include "ui/scores.h"
 #include "ui/sons.h"
 #include "ui/version.h"
+#include "window_test_kit.h"
 #include "windows/sons.h"
 #include "x_client.h"
 
 using tavik::test::XClient;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -129,8 +129,6 @@ class DialogKeysTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<XClient> x_;
-
   // A key tapped on the test keyboard, Shift held for `shifted`; the game
   // has read it once the focus moved, or after a moment when it stays.
   void Tap(uint32_t keysym, bool shifted = false) {
@@ -157,12 +155,11 @@ class DialogKeysTest : public QObject, private MainWindowTest {
 
  private slots:
   void initTestCase() {
-    x_ = std::make_unique<XClient>();
-    QVERIFY(x_->ok());
+    QVERIFY(ConnectToServer());
     QTRY_VERIFY_WITH_TIMEOUT(x_->ManagerRunning(), 20000);
     QTest::qWait(500);
   }
-  void cleanupTestCase() { x_.reset(); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGame(); }
 
   void tabGoesRoundInReadingOrder_data() {
@@ -242,7 +239,7 @@ class DialogKeysTest : public QObject, private MainWindowTest {
   void fileChooserTabOrderWithAFileChosen() {
     QVERIFY(StartGame("1"));
     {
-      QFile wav(QString::fromStdString(dir_->File("bell.wav")));
+      QFile wav(QString::fromStdString(dir_->StdFile("bell.wav")));
       QVERIFY(wav.open(QIODevice::WriteOnly));
     }
     tavik::SoundSettings sounds(window_->game());

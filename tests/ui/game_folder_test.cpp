@@ -17,16 +17,15 @@
 #include <string>
 
 #include "game_process_util.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 #include "x_test_input.h"
-#include "zizadi95_fixture.h"
 
 using namespace tavik::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMainTitle = "Tavik 98 -  3.0 -";
 constexpr uint32_t kF9 = 0xffc6;
 
 }  // namespace
@@ -35,8 +34,6 @@ class GameFolderTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
  private:
-  std::unique_ptr<XTestInput> input_;
-
   // A window of the process other than its main window, once one shows.
   xcb_window_t WaitForBox(const QProcess& game) {
     return WaitForGameWindowWhere(*x_, game,
@@ -44,15 +41,8 @@ class GameFolderTest : public QObject, protected GameProcessHarness {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(Connect());
-    input_ = std::make_unique<XTestInput>();
-    QVERIFY(input_->ok());
-  }
-  void cleanupTestCase() {
-    input_.reset();
-    x_.reset();
-  }
+  void initTestCase() { QVERIFY(ConnectToServerWithInput()); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGameAndClear(); }
 
   void secondGameInTheSameFolderEnds() {

@@ -20,14 +20,12 @@
 
 #include "game_process_util.h"
 #include "sound_test_util.h"
+#include "window_test_kit.h"
 #include "x_client.h"
-#include "zizadi95_fixture.h"
 
 using namespace tavik::test;
 
 namespace {
-
-const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
 // A game that ends at once ends before a sound this long could have played:
 // the test's own sound, or the wait the toolkit grants a desktop's clipboard
@@ -90,8 +88,8 @@ class GameProcessTest : public QObject, protected GameProcessHarness {
   }
 
  private slots:
-  void initTestCase() { QVERIFY(Connect()); }
-  void cleanupTestCase() { x_.reset(); }
+  void initTestCase() { QVERIFY(ConnectToServer()); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGameAndClear(); }
 
   // A Wayland session with X11 beside it (weston here, the test's X server

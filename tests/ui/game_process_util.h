@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "text/folder_lock.h"
+#include "window_test_kit.h"
 #include "x_client.h"
-#include "zizadi95_fixture.h"
 
 namespace tavik::test {
 
 inline const QString kGameExecutable = QStringLiteral(TAVIK_GAME_EXECUTABLE);
+// The main window's title, in either language.
+inline const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
 // The game started in `directory`, its output on the test's; nullptr, with a
 // warning, when it did not start.
@@ -79,16 +81,10 @@ inline void StopGameProcess(std::unique_ptr<QProcess>& game) {
 
 // The game directory, the game running in it and the connection to the X
 // server of a test of the game process: the test class derives from it
-// beside QObject, and its slots call the steps below.
-class GameProcessHarness {
+// beside QObject, and its slots call the steps below (ConnectToServer... from
+// initTestCase, DisconnectFromServer from cleanupTestCase).
+class GameProcessHarness : protected XServerTest {
  protected:
-  // For initTestCase: one connection for the whole test, since the server
-  // starts afresh whenever its last client leaves and takes no new one
-  // meanwhile.
-  bool Connect() {
-    x_ = std::make_unique<XClient>();
-    return x_->ok();
-  }
   // For cleanup: no game left running, no directory left behind.
   void StopGameAndClear() {
     StopGameProcess(game_);
@@ -115,6 +111,10 @@ class GameProcessHarness {
   xcb_window_t WaitForWindow(const std::string& title) {
     return WaitForGameWindow(*x_, *game_, title);
   }
+  // The first window of the game that `wanted` accepts; 0 when none came.
+  xcb_window_t WaitForWindowWhere(const std::function<bool(xcb_window_t)>& wanted) {
+    return WaitForGameWindowWhere(*x_, *game_, wanted);
+  }
 
   // Every file of the game directory and its bytes, but the folder's lock
   // file, which stays, empty, and locks nothing once the game has ended.
@@ -129,7 +129,6 @@ class GameProcessHarness {
 
   std::unique_ptr<GameDir> dir_;
   std::unique_ptr<QProcess> game_;
-  std::unique_ptr<XClient> x_;
 };
 
 }  // namespace tavik::test

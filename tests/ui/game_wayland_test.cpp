@@ -14,10 +14,10 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "game_windows_util.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -113,14 +113,14 @@ class GameWaylandTest : public QObject, private MainWindowTest {
             }
           },
           &seen, &watch);
-      Click(Control<Panel3D>(window_.get(), button));
+      ClickOnControl(Control<Panel3D>(window_.get(), button));
       QVERIFY2(seen, qPrintable(button));
     }
     PressTitleBarButtons(window_.get());
 
     // A word played after all that.
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // a new game
-    TypeIntoMainWindow(*window_, QStringLiteral("abricot"));
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // a new game
+    TypeIntoWindow(window_.get(), QStringLiteral("abricot"));
     QCOMPARE(InputRow(window_.get()), QStringLiteral("ABRICOT"));
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
     QTest::qWait(500);
@@ -140,7 +140,7 @@ class GameWaylandTest : public QObject, private MainWindowTest {
           MaximiseAndBack(dialog);
         },
         &seen, &watch);
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)")));
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)")));
     QVERIFY(seen);
   }
 };

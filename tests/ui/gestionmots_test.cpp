@@ -15,14 +15,14 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "game_windows_util.h"
 #include "ui/panel3d.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using tavik::ui::GestionMots;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -93,7 +93,7 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
  private:
   bool Start() {
     return StartGame("1", [this](tavik::GameSettings&) {
-      tavik::SaveDictionary(dir_->File("tavik98.dk7"), Words(kWords));
+      tavik::SaveDictionary(dir_->StdFile("tavik98.dk7"), Words(kWords));
     });
   }
 
@@ -102,7 +102,7 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   // manager never opened.
   bool OpenManager(const std::function<void(GestionMots*)>& act) {
     return ActOnModal<GestionMots>(
-        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(3)"))); }, act,
+        [this] { ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(3)"))); }, act,
         {"OK"});
   }
 
@@ -139,16 +139,16 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   void typingMovesThePanelAndScrollsWithoutHighlight() {
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Type(d, QStringLiteral("E"));
+      TypeIntoFocus(d, QStringLiteral("E"));
       QVERIFY(Pressed(d, 'E'));
       QVERIFY(!Pressed(d, 'A'));
       QCOMPARE(Scan(d)->count(), 22);
       QCOMPARE(TopItem(d), 0);
-      Type(d, QStringLiteral("X"));
+      TypeIntoFocus(d, QStringLiteral("X"));
       QCOMPARE(TopItem(d), 10);  // EXACTES, the first at or after "EX"
       QVERIFY(Highlighted(d).isEmpty());
       QCOMPARE(Cells(d), QStringLiteral("EX_____"));
-      Type(d, QStringLiteral("EMPLE"));
+      TypeIntoFocus(d, QStringLiteral("EMPLE"));
       QCOMPARE(Highlighted(d), QStringList{QStringLiteral("EXEMPLE")});
       QCOMPARE(d->beeps(), 0);
     }));
@@ -156,13 +156,13 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
 
   void deleteModeRemovesAHighlightedWord() {
     QVERIFY(Start());
-    const std::string path = dir_->File("tavik98.dk7");
+    const std::string path = dir_->StdFile("tavik98.dk7");
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Click(Control<QRadioButton>(d, QStringLiteral("Supprimer")));
+      ClickOnControl(Control<QRadioButton>(d, QStringLiteral("Supprimer")));
       QCOMPARE(d->focusWidget(), Control<QPushButton>(d, QStringLiteral("OKAY")));
-      Type(d, QStringLiteral("EXEMPLE"));
+      TypeIntoFocus(d, QStringLiteral("EXEMPLE"));
       QCOMPARE(Highlighted(d), QStringList{QStringLiteral("EXEMPLE")});
-      Key(d, Qt::Key_Return);
+      KeyIntoFocus(d, Qt::Key_Return);
       QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word deleted !"));
       QCOMPARE(Caption(d, QStringLiteral("NbMots")), QStringLiteral(" 23 words"));
       QVERIFY(!Items(d).contains(QStringLiteral("EXEMPLE")));
@@ -181,8 +181,8 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   void insertOfAPresentWordSaysItExists() {
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Type(d, QStringLiteral("FROMAGE"));
-      Click(Control<QPushButton>(d, QStringLiteral("OKAY")));
+      TypeIntoFocus(d, QStringLiteral("FROMAGE"));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("OKAY")));
       QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word exists !"));
       QCOMPARE(Caption(d, QStringLiteral("NbMots")), QStringLiteral("24 words"));
       QCOMPARE(d->form().DictionaryModified, int16_t{0});
@@ -191,13 +191,13 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
 
   void quitWithoutChangeLeavesTheFile() {
     QVERIFY(Start());
-    const std::string path = dir_->File("tavik98.dk7");
+    const std::string path = dir_->StdFile("tavik98.dk7");
     const QByteArray before = dir_->Read("tavik98.dk7");
     const FileStamp stamp = Stamp(path);
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Type(d, QStringLiteral("EXACTES"));
-      Key(d, Qt::Key_Return);  // "Word exists !"
-      Click(Control<Panel3D>(d, QStringLiteral("Key(70)")));
+      TypeIntoFocus(d, QStringLiteral("EXACTES"));
+      KeyIntoFocus(d, Qt::Key_Return);  // "Word exists !"
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Key(70)")));
     }));
     QCOMPARE(dir_->Read("tavik98.dk7"), before);
     const FileStamp after = Stamp(path);
@@ -209,8 +209,8 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   void aLetterWithoutWordsEmptiesTheList() {
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Type(d, QStringLiteral("EX"));
-      Click(Control<Panel3D>(d, QStringLiteral("Key(90)")));
+      TypeIntoFocus(d, QStringLiteral("EX"));
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Key(90)")));
       QCOMPARE(Scan(d)->count(), 0);
       QVERIFY(Pressed(d, 'Z'));
       QVERIFY(!Pressed(d, 'E'));
@@ -222,9 +222,9 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   void lowerCaseIsStoredAsCapitals() {
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Type(d, QStringLiteral("etoiles"));
+      TypeIntoFocus(d, QStringLiteral("etoiles"));
       QCOMPARE(Cells(d), QStringLiteral("ETOILES"));
-      Key(d, Qt::Key_Enter);  // the keypad's Enter
+      KeyIntoFocus(d, Qt::Key_Enter);  // the keypad's Enter
       QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word added !"));
       QVERIFY(Items(d).contains(QStringLiteral("ETOILES")));
     }));
@@ -243,14 +243,14 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
       QKeyEvent repeat_press(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"),
                              true);
       QKeyEvent release(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
-      QApplication::sendEvent(KeyTarget(d), &press);
+      QApplication::sendEvent(FocusOf(d), &press);
       for (int i = 0; i < 3; ++i) {
-        QApplication::sendEvent(KeyTarget(d), &repeat_release);
-        QApplication::sendEvent(KeyTarget(d), &repeat_press);
+        QApplication::sendEvent(FocusOf(d), &repeat_release);
+        QApplication::sendEvent(FocusOf(d), &repeat_press);
       }
-      QApplication::sendEvent(KeyTarget(d), &release);
+      QApplication::sendEvent(FocusOf(d), &release);
       QCOMPARE(Cells(d), QStringLiteral("E______"));
-      Type(d, QStringLiteral("E"));
+      TypeIntoFocus(d, QStringLiteral("E"));
       QCOMPARE(Cells(d), QStringLiteral("EE_____"));
     }));
   }
@@ -270,8 +270,8 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
     QFETCH(int, beeps);
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Type(d, typed);
-      Key(d, static_cast<Qt::Key>(key));
+      TypeIntoFocus(d, typed);
+      KeyIntoFocus(d, static_cast<Qt::Key>(key));
       QCOMPARE(d->beeps(), beeps);
       QCOMPARE(Cells(d).remove(QLatin1Char('_')), typed);
       QVERIFY(d->isVisible());
@@ -281,14 +281,14 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   void pickingAWordInTheList() {
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Click(Control<Panel3D>(d, QStringLiteral("Key(69)")));
-      Click(Control<QRadioButton>(d, QStringLiteral("Supprimer")));
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Key(69)")));
+      ClickOnControl(Control<QRadioButton>(d, QStringLiteral("Supprimer")));
       QListWidget* scan = Scan(d);
       const QRect item = scan->visualItemRect(scan->item(2));
       QTest::mouseClick(scan->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
       QCOMPARE(Cells(d), QStringLiteral("ECAAAAA"));
       QCOMPARE(d->focusWidget(), Control<QPushButton>(d, QStringLiteral("OKAY")));
-      Key(d, Qt::Key_Return);
+      KeyIntoFocus(d, Qt::Key_Return);
       QCOMPARE(Caption(d, QStringLiteral("Etat")), QStringLiteral("Word deleted !"));
       QVERIFY(!Items(d).contains(QStringLiteral("ECAAAAA")));
     }));
@@ -297,7 +297,7 @@ class GestionMotsWindowTest : public QObject, private MainWindowTest {
   void escapeDoesNotClose() {
     QVERIFY(Start());
     QVERIFY(OpenManager([&](GestionMots* d) {
-      Key(d, Qt::Key_Escape);
+      KeyIntoFocus(d, Qt::Key_Escape);
       QVERIFY(d->isVisible());
       // Nor does the window system's close request: only Quit closes it.
       d->close();

@@ -11,15 +11,15 @@
 #include <functional>
 #include <memory>
 
-#include "game_windows_util.h"
 #include "ui/gestionmots.h"
 #include "ui/saisie.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 
 using tavik::Panel3D;
 using tavik::ui::GestionMots;
 using tavik::ui::Saisie;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -60,8 +60,6 @@ class HeldKeysTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tavik::test::XClient> x_;
-
   // Holds E down for 1.5 s on the server's keyboard while `window` has the
   // focus, then lets it go; the window's cells then show one E. With
   // `split`, the test sends the repeats itself, each release and its press
@@ -97,11 +95,10 @@ class HeldKeysTest : public QObject, private MainWindowTest {
 
  private slots:
   void initTestCase() {
-    x_ = std::make_unique<tavik::test::XClient>();
-    QVERIFY(x_->ok());
+    QVERIFY(ConnectToServer());
     QVERIFY(x_->EnsureAutoRepeat(true));
   }
-  void cleanupTestCase() { x_.reset(); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGame(); }
 
   void heldKeyEntersOneLetter_data() {
@@ -117,7 +114,7 @@ class HeldKeysTest : public QObject, private MainWindowTest {
     QFETCH(bool, split);
     QVERIFY(StartGame("1"));
     if (window == QLatin1String("main window")) {
-      Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // a new game
+      ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // a new game
       HoldE(window_.get(), split);
       return;
     }

@@ -118,7 +118,7 @@ class HelpLauncherTest : public QObject {
       QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // On a dark desktop, the window keeps its own paper and ink.
-    const tavik::uitest::DarkDesktop dark;
+    const tavik::test::DarkDesktop dark;
     QWidget owner;
     owner.show();
     const QString base = QStringLiteral(TAVIK_SOURCE_DIR "/data/tavik98_UK");
@@ -135,7 +135,7 @@ class HelpLauncherTest : public QObject {
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
     const QImage page = browser->viewport()->grab().toImage();
     QVERIFY(page.pixelColor(2, 2).lightness() > 240);
-    QVERIFY(tavik::uitest::DarkestLightness(browser->viewport()) < 64);
+    QVERIFY(tavik::test::DarkestLightness(browser->viewport()) < 64);
 
     // A click on the contents' last entry moves the view down to its part.
     QTextDocument* doc = browser->document();

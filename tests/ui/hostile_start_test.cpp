@@ -24,9 +24,9 @@
 #include "scores/saved_game.h"
 #include "text/codepage.h"
 #include "text/file_io.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 #include "x_test_input.h"
-#include "zizadi95_fixture.h"
 
 using namespace tavik::test;
 namespace fs = std::filesystem;
@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBoxTitle = "Tavik 98";
-const std::string kMainTitle = "Tavik 98 -  3.0 -";
-constexpr int kWindowLimitMs = 30000;
 
 const char* const kEntries[] = {"FIFO", "link to /dev/zero", "link to a folder", "oversized file",
                                 "empty file"};
@@ -46,8 +44,6 @@ class HostileStartTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
  private:
-  std::unique_ptr<XTestInput> input_;
-
   // Puts the entry in place of the file; an oversized file begins with what
   // the file held.
   bool MakeEntry(const QString& file, const QString& entry) {
@@ -76,20 +72,8 @@ class HostileStartTest : public QObject, protected GameProcessHarness {
     return false;
   }
 
-  // Waits for a window of the game that `wanted` accepts.
-  xcb_window_t WaitForWindow(const std::function<bool(xcb_window_t)>& wanted) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kWindowLimitMs && game_->state() == QProcess::Running) {
-      for (xcb_window_t window : x_->ShownOf(static_cast<uint32_t>(game_->processId()))) {
-        if (wanted(window)) return window;
-      }
-      QTest::qWait(20);
-    }
-    return 0;
-  }
   xcb_window_t WaitForTitle(const std::string& title) {
-    return WaitForWindow([&](xcb_window_t w) { return x_->Title(w) == title; });
+    return WaitForWindowWhere([&](xcb_window_t w) { return x_->Title(w) == title; });
   }
 
   // Clicks "New game" on the main window, where the first command button is.
@@ -99,15 +83,8 @@ class HostileStartTest : public QObject, protected GameProcessHarness {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(Connect());
-    input_ = std::make_unique<XTestInput>();
-    QVERIFY(input_->ok());
-  }
-  void cleanupTestCase() {
-    input_.reset();
-    x_.reset();
-  }
+  void initTestCase() { QVERIFY(ConnectToServerWithInput()); }
+  void cleanupTestCase() { DisconnectFromServer(); }
 
   void cleanup() { StopGameAndClear(); }
 
@@ -148,7 +125,7 @@ class HostileStartTest : public QObject, protected GameProcessHarness {
     QVERIFY(MakeEntry(QStringLiteral("tavik98.INI"), entry));
     StartGame();
     const xcb_window_t choice =
-        WaitForWindow([&](xcb_window_t w) { return x_->Title(w) != kMainTitle; });
+        WaitForWindowWhere([&](xcb_window_t w) { return x_->Title(w) != kMainTitle; });
     QVERIFY2(choice != 0, "the language choice did not show in time");
     // Its "English" button, in the middle column under the flags.
     QTest::qWait(300);

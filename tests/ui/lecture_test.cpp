@@ -109,12 +109,12 @@ class LectureTest : public QObject {
   // A desktop whose text is white (a dark theme): the version and the scale
   // under the bar are still black on the window's grey.
   void textsStayBlackOnADarkDesktop() {
-    const tavik::uitest::DesktopTextColour dark(Qt::white);
+    const tavik::test::DesktopTextColour dark(Qt::white);
     Lecture dialog(nullptr, QRect(0, 0, 500, 450), QStringLiteral("Loading dictionary 7"), nullptr);
     for (const char* name : {"Label1", "Pc(0)", "Pc(1)", "Pc(2)"}) {
       auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
       QVERIFY2(label != nullptr, name);
-      QVERIFY2(tavik::uitest::DarkestLightness(label) < 64, name);
+      QVERIFY2(tavik::test::DarkestLightness(label) < 64, name);
     }
   }
 

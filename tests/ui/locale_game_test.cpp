@@ -14,15 +14,14 @@
 
 #include "game_process_util.h"
 #include "scores/score_table.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 #include "x_test_input.h"
-#include "zizadi95_fixture.h"
 
 using namespace tavik::test;
 
 namespace {
 
-const std::string kMainTitle = "Tavik 98 -  3.0 -";
 constexpr uint32_t kReturn = 0xff0d;
 constexpr int kWindowLimitMs = 30000;
 
@@ -32,8 +31,6 @@ class LocaleGameTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
  private:
-  std::unique_ptr<XTestInput> input_;
-
   // Types the letters (lower case) and Enter, with a pause between two keys
   // so that the release of one and the press of the next never read as the
   // auto-repeat of a held key.
@@ -52,15 +49,8 @@ class LocaleGameTest : public QObject, protected GameProcessHarness {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(Connect());
-    input_ = std::make_unique<XTestInput>();
-    QVERIFY(input_->ok());
-  }
-  void cleanupTestCase() {
-    input_.reset();
-    x_.reset();
-  }
+  void initTestCase() { QVERIFY(ConnectToServerWithInput()); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGameAndClear(); }
 
   void scoreOfAWordFoundOnTheFirstRow_data() {

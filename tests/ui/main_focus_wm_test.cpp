@@ -9,14 +9,14 @@
 #include <QTest>
 #include <memory>
 
-#include "game_windows_util.h"
 #include "ui/scores.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 #include "x_test_input.h"
 
 using tavik::CommandBarState;
 using tavik::Panel3D;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -30,8 +30,6 @@ class MainFocusTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tavik::test::XClient> x_;
-
   Panel3D* Bouton(int i) {
     return Control<Panel3D>(window_.get(), QStringLiteral("Bouton(%1)").arg(i));
   }
@@ -69,11 +67,10 @@ class MainFocusTest : public QObject, private MainWindowTest {
 
  private slots:
   void initTestCase() {
-    x_ = std::make_unique<tavik::test::XClient>();
-    QVERIFY(x_->ok());
+    QVERIFY(ConnectToServer());
     QTRY_VERIFY_WITH_TIMEOUT(x_->ManagerRunning(), 20000);
   }
-  void cleanupTestCase() { x_.reset(); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGame(); }
 
   void noCommandTakesTheFocusUntilThePlayerMovesIt() {
@@ -97,7 +94,7 @@ class MainFocusTest : public QObject, private MainWindowTest {
     for (int word = 0; word < 3; ++word) {
       for (int attempt = 0; attempt < 6; ++attempt) {
         QTRY_COMPARE(window_->game().state().InputOpen, int16_t{1});
-        TypeIntoMainWindow(*window_, QStringLiteral("zzzzzzz"));
+        TypeIntoWindow(window_.get(), QStringLiteral("zzzzzzz"));
         QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
       }
       auto* suivant = Control<QPushButton>(window_.get(), QStringLiteral("Suivant"));

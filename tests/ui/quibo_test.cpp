@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "engine/game.h"
-#include "game_windows_util.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Quibo;
 
@@ -24,7 +24,7 @@ class QuiboTest : public QObject {
 
  private slots:
   void init() {
-    main_ = std::make_unique<tavik::Zizadi95>(1, std::make_unique<tavik::uitest::SilentPlayer>());
+    main_ = std::make_unique<tavik::Zizadi95>(1, std::make_unique<tavik::test::SilentPlayer>());
     main_->move(60, 40);
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));

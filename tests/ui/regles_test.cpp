@@ -14,18 +14,18 @@
 #include <QTest>
 
 #include "desktop_colours.h"
-#include "game_windows_util.h"
 #include "ui/colors.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 #include "x_test_input.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using tavik::ui::regles;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {}  // namespace
 
@@ -40,7 +40,7 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
   // dialog, which closes with OK afterwards. False if it never opened.
   bool OpenSettings(const std::function<void(regles*)>& act) {
     return ActOnModal<regles>(
-        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)"))); }, act,
+        [this] { ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(1)"))); }, act,
         {"OK"});
   }
 
@@ -75,9 +75,9 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     QVERIFY(Start());
     QString affpoids;
     QVERIFY(OpenSettings([&](regles* d) {
-      Click(Control<QRadioButton>(d, QStringLiteral("Lettre(%1)").arg(lettre)));
-      if (random) Click(Control<QCheckBox>(d, QStringLiteral("Bouton")));
-      if (check) Click(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
+      ClickOnControl(Control<QRadioButton>(d, QStringLiteral("Lettre(%1)").arg(lettre)));
+      if (random) ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton")));
+      if (check) ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
       Control<QScrollBar>(d, QStringLiteral("Scrolling"))->setValue(seconds);
       QCOMPARE(Caption(d, QStringLiteral("InterTemps")), QString::number(seconds));
       affpoids = Caption(d, QStringLiteral("AffPoids"));
@@ -90,9 +90,9 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
   void randomWithNoCharacterLeavesTheCoefficient() {
     QVERIFY(Start());
     QVERIFY(OpenSettings([&](regles* d) {
-      Click(Control<QRadioButton>(d, QStringLiteral("Lettre(0)")));
+      ClickOnControl(Control<QRadioButton>(d, QStringLiteral("Lettre(0)")));
       const QString before = Caption(d, QStringLiteral("AffPoids"));
-      Click(Control<QCheckBox>(d, QStringLiteral("Bouton")));
+      ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton")));
       QVERIFY(Control<QCheckBox>(d, QStringLiteral("Bouton"))->isChecked());
       QCOMPARE(Caption(d, QStringLiteral("AffPoids")), before);
       QCOMPARE(window_->game().settings().Aleatoire, std::string("1"));
@@ -105,7 +105,7 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     QVERIFY(OpenSettings([&](regles* d) {
       QCOMPARE(d->windowTitle(), QStringLiteral("Réglages de Tavik 98"));
       QVERIFY(Control<QRadioButton>(d, QStringLiteral("Langue(0)"))->isChecked());
-      Click(Control<Panel3D>(d, QStringLiteral("Drapeau(1)")));
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Drapeau(1)")));
       QVERIFY(Control<QRadioButton>(d, QStringLiteral("Langue(1)"))->isChecked());
       QCOMPARE(d->windowTitle(), QStringLiteral("Adjustments of Tavik 98"));
       const struct {
@@ -131,7 +131,7 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     }));
     QCOMPARE(Caption(window_.get(), QStringLiteral("Bouton(1)")), QStringLiteral("Adjustments"));
     QCOMPARE(Caption(window_.get(), QStringLiteral("TitreSaisie")), QStringLiteral("Your word"));
-    QCOMPARE(window_->game().model().NomFichier, dir_->File("tavik98.dk7"));
+    QCOMPARE(window_->game().model().NomFichier, dir_->StdFile("tavik98.dk7"));
   }
 
   void paletteWithKeyboardInsetColoursOnlyTheSecondBox() {
@@ -149,10 +149,10 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
       QCOMPARE(box0->backColor(), tavik::ColorFromBgr(0x00FF8080));
       QCOMPARE(box1->backColor(), tavik::ColorFromBgr(0x00FF0000));
 
-      Click(choix2);
+      ClickOnControl(choix2);
       QCOMPARE(choix1->bevel(), Panel3D::Bevel::Raised);
       QCOMPARE(choix2->bevel(), Panel3D::Bevel::Inset);
-      Click(Control<Panel3D>(d, QStringLiteral("Nc(12)")));
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Nc(12)")));
       QCOMPARE(box1->backColor(), green);
       QCOMPARE(box0->backColor(), tavik::ColorFromBgr(0x00FF8080));
       QCOMPARE(bas_grille->backColor(), keyboard_before);
@@ -175,7 +175,7 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
       QCOMPARE(window_->game().word_list().length, 7);
     }));
     QCOMPARE(window_->game().word_list().length, 6);
-    QCOMPARE(window_->game().model().NomFichier, dir_->File("tavik98.da6"));
+    QCOMPARE(window_->game().model().NomFichier, dir_->StdFile("tavik98.da6"));
     QCOMPARE(window_->game().word_list().entries.at(0), std::string("BALLON "));
     // The seventh column of the board is dark for six letters.
     QCOMPARE(Control<Panel3D>(window_.get(), QStringLiteral("Relief(6)"))->backColor(),
@@ -188,18 +188,18 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     QVERIFY(OpenSettings([&](regles* d) {
       // The focus rests on the chosen difficulty, inside the window.
       QTRY_COMPARE(QApplication::focusWidget(), Control<QWidget>(d, QStringLiteral("Lettre(2)")));
-      PressKey(Qt::Key_Return);
+      KeyIntoFocus(Qt::Key_Return);
       QVERIFY(d->isVisible());
       // A check box with the focus: Enter still goes to the idle default button.
-      Click(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
-      PressKey(Qt::Key_Enter);
+      ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
+      KeyIntoFocus(Qt::Key_Enter);
       QVERIFY(d->isVisible());
       // A scroll bar keeps the focus, and Enter there does nothing either.
       Control<QScrollBar>(d, QStringLiteral("Scrolling"))->setFocus();
       QTest::qWait(20);
       QCOMPARE(QApplication::focusWidget(), Control<QWidget>(d, QStringLiteral("Scrolling")));
-      PressKey(Qt::Key_Return);
-      PressKey(Qt::Key_Escape);
+      KeyIntoFocus(Qt::Key_Return);
+      KeyIntoFocus(Qt::Key_Escape);
       d->close();
       QTest::qWait(50);
       QVERIFY(d->isVisible());
@@ -248,9 +248,9 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
       auto* start = Control<QRadioButton>(d, from);
       auto* target = Control<QRadioButton>(d, to);
       QVERIFY(start != nullptr && target != nullptr);
-      Click(start);
+      ClickOnControl(start);
       QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
-      PressKey(static_cast<Qt::Key>(key));
+      KeyIntoFocus(static_cast<Qt::Key>(key));
       QVERIFY(target->isChecked());
       QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
       if (from != to) QVERIFY(!start->isChecked());
@@ -303,23 +303,23 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     auto* bas_grille = Control<Panel3D>(window_.get(), QStringLiteral("BasGrille"));
     QVERIFY(bas_grille->isVisible());
     QVERIFY(OpenSettings([&](regles* d) {
-      Click(Control<QRadioButton>(d, QStringLiteral("Lettre(1)")));
-      Click(Control<QCheckBox>(d, QStringLiteral("Bouton")));
-      Click(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
+      ClickOnControl(Control<QRadioButton>(d, QStringLiteral("Lettre(1)")));
+      ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton")));
+      ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton2")));
       Control<QScrollBar>(d, QStringLiteral("Scrolling"))->setValue(15);
-      Click(Control<QCheckBox>(d, QStringLiteral("Bouton3")));
-      Click(Control<QRadioButton>(d, QStringLiteral("Clavier(1)")));
-      Click(Control<Panel3D>(d, QStringLiteral("Nc(33)")));  // black window background
+      ClickOnControl(Control<QCheckBox>(d, QStringLiteral("Bouton3")));
+      ClickOnControl(Control<QRadioButton>(d, QStringLiteral("Clavier(1)")));
+      ClickOnControl(Control<Panel3D>(d, QStringLiteral("Nc(33)")));  // black window background
       // Nothing of the letters or the colours is applied before OK.
       QCOMPARE(window_->game().settings().OptionVal, std::string("2"));
-      Click(Control<QPushButton>(d, QStringLiteral("OK")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK")));
       QVERIFY(!d->isVisible());
     }));
 
     QByteArray expected = "\"1\",1,\"15\",1,\"0\",\"" + Number("7.00").toLatin1() +
                           "\",\"7\",\"0\",0,\"1\",\"16711680\",0";
     for (const auto name : tavik::kDefaultSoundFiles) {
-      expected += ",\"" + QByteArray::fromStdString(dir_->path()) + "/" +
+      expected += ",\"" + QByteArray::fromStdString(dir_->StdPath()) + "/" +
                   QByteArray(name.data(), static_cast<int>(name.size())) + "\"";
     }
     expected += "\r\n";
@@ -383,7 +383,7 @@ class ReglesWindowTest : public QObject, private MainWindowTest {
     bool opened = false;
     {
       // A desktop whose text colour is not black.
-      const tavik::uitest::DesktopTextColour green(Qt::darkGreen);
+      const tavik::test::DesktopTextColour green(Qt::darkGreen);
       opened = OpenSettings([&](regles* d) {
         for (const char* name : names) {
           auto* control = Control<QWidget>(d, QLatin1String(name));

@@ -9,17 +9,17 @@
 #include <QScreen>
 #include <QTest>
 
-#include "game_windows_util.h"
 #include "scores/saved_game.h"
 #include "ui/dialogs.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using tavik::ui::Sauve;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -68,7 +68,7 @@ class SauveWindowTest : public QObject, private MainWindowTest {
   // opens. Returns whether it opened.
   bool FirstCommand(const std::function<void(Sauve*)>& act) {
     return ActOnModal<Sauve>(
-        [this] { Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)"))); }, act,
+        [this] { ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)"))); }, act,
         kClosers);
   }
 
@@ -80,9 +80,9 @@ class SauveWindowTest : public QObject, private MainWindowTest {
   void saveBetweenTwoWordsThenNewGameResumesItOnce() {
     QVERIFY(Start());
     QVERIFY(!FirstCommand([](Sauve*) {}));  // "Nouveau jeu": nothing saved yet
-    TypeIntoMainWindow(*window_, QStringLiteral("ABRICOT"));
+    TypeIntoWindow(window_.get(), QStringLiteral("ABRICOT"));
     // Submitted with the on-screen Enter key.
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Key(29)")));
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Key(29)")));
     QTRY_VERIFY(m().Suivant.visible);
     QCOMPARE(Caption(window_.get(), QStringLiteral("Bouton(0)")), QStringLiteral("Arrêt/Sauve"));
     const std::string score = m().Score.caption;
@@ -93,7 +93,7 @@ class SauveWindowTest : public QObject, private MainWindowTest {
     Seen question;
     QVERIFY(FirstCommand([&](Sauve* d) {
       Record(d, &question);
-      Key(d, Qt::Key_Return);  // Yes is the default
+      KeyIntoFocus(d, Qt::Key_Return);  // Yes is the default
       QVERIFY(!d->isVisible());
     }));
     QCOMPARE(question.title, QStringLiteral("Enregistrement d'une partie"));
@@ -117,7 +117,7 @@ class SauveWindowTest : public QObject, private MainWindowTest {
     Seen notice;
     QVERIFY(FirstCommand([&](Sauve* d) {
       Record(d, &notice);
-      Click(Control<QPushButton>(d, QStringLiteral("OK")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK")));
     }));
     QCOMPARE(notice.title, QStringLiteral("Lecture d'une partie"));
     QCOMPARE(notice.message,
@@ -189,9 +189,9 @@ class SauveWindowTest : public QObject, private MainWindowTest {
           QTest::qWait(50);
           QVERIFY(d->isVisible());
           if (button.isEmpty()) {
-            Key(d, Qt::Key_Return);
+            KeyIntoFocus(d, Qt::Key_Return);
           } else {
-            Click(Control<QPushButton>(d, button));
+            ClickOnControl(Control<QPushButton>(d, button));
           }
           QVERIFY(!d->isVisible());
         },

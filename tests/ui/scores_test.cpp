@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game_windows_util.h"
 #include "ui/panel3d.h"
 #include "ui/saisie.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
@@ -25,7 +25,7 @@ using tavik::ui::RowFrame;
 using tavik::ui::Saisie;
 using tavik::ui::ScoreColumn;
 using tavik::ui::Scores;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -74,7 +74,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
   bool Start(const std::string& nombre = "7", const std::vector<int>& scores = kScores) {
     return StartGame("1", [&](tavik::GameSettings& settings) {
       settings.Nombre = nombre;
-      tavik::WriteScoreFile(dir_->File("tavik98.SC7"), Table(scores));
+      tavik::WriteScoreFile(dir_->StdFile("tavik98.SC7"), Table(scores));
     });
   }
 
@@ -117,11 +117,11 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* saisie = qobject_cast<Saisie*>(modal)) {
           opened = true;
-          Type(saisie, QStringLiteral("XYZ"));
-          Key(saisie, Qt::Key_Return);
+          TypeIntoFocus(saisie, QStringLiteral("XYZ"));
+          KeyIntoFocus(saisie, Qt::Key_Return);
         } else if (auto* scores = qobject_cast<Scores*>(modal)) {
           opened = true;
-          Click(Control<QPushButton>(scores, QStringLiteral("OK")));
+          ClickOnControl(Control<QPushButton>(scores, QStringLiteral("OK")));
         }
       });
       watch->start(20);
@@ -139,8 +139,8 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     WhenShown<Saisie>(
         [&](Saisie* d) {
           title = d->windowTitle() + " / " + Control<QGroupBox>(d, QStringLiteral("Fond"))->title();
-          Type(d, QStringLiteral("zoe"));
-          Key(d, Qt::Key_Return);
+          TypeIntoFocus(d, QStringLiteral("zoe"));
+          KeyIntoFocus(d, Qt::Key_Return);
         },
         &named);
     WhenShown<Scores>(
@@ -148,7 +148,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
           names = Column(d, 0);
           dates = Column(d, 4);
           frame_top = FrameTop(d);
-          Click(Control<QPushButton>(d, QStringLiteral("OK")));
+          ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK")));
         },
         &shown);
     EndGame(score, words_played);
@@ -158,7 +158,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     QCOMPARE(names.size(), 10);
     QCOMPARE(names[rank - 1], QStringLiteral("ZOE"));
     QCOMPARE(frame_top, tavik::TwipsToPixels(30 + (rank - 1) * 300));
-    const auto table = tavik::LoadScoreTable(dir_->File("tavik98.SC7"));
+    const auto table = tavik::LoadScoreTable(dir_->StdFile("tavik98.SC7"));
     QVERIFY(table.has_value());
     QCOMPARE(QString::fromStdString(table->rows[rank - 1].name), QStringLiteral("ZOE"));
     QCOMPARE(QString::fromStdString(table->rows[rank - 1].words),
@@ -178,20 +178,20 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
     int beeps_after_seven = -1;
     bool still_open_after_escape = false;
     WhenShown<Saisie>([&](Saisie* d) {
-      Key(d, Qt::Key_Backspace);  // no letter: beeps
-      Type(d, QStringLiteral("ab"));
-      Key(d, Qt::Key_Return);
+      KeyIntoFocus(d, Qt::Key_Backspace);  // no letter: beeps
+      TypeIntoFocus(d, QStringLiteral("ab"));
+      KeyIntoFocus(d, Qt::Key_Return);
       after_two = Letters(d);
       beeps_after_two = d->beeps();
-      Key(d, Qt::Key_Escape);
+      KeyIntoFocus(d, Qt::Key_Escape);
       d->close();
       still_open_after_escape = d->isVisible();
-      Type(d, QStringLiteral("cdefg"));
+      TypeIntoFocus(d, QStringLiteral("cdefg"));
       after_seven = Letters(d);
       beeps_after_seven = d->beeps();
-      Key(d, Qt::Key_Return);
+      KeyIntoFocus(d, Qt::Key_Return);
     });
-    WhenShown<Scores>([&](Scores* d) { Click(Control<QPushButton>(d, QStringLiteral("OK"))); });
+    WhenShown<Scores>([&](Scores* d) { ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK"))); });
     EndGame(2000, 6);
     QCOMPARE(after_two, QStringLiteral("AB"));
     QCOMPARE(beeps_after_two, 2);
@@ -212,7 +212,7 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
       auto send = [d](QEvent::Type type, bool repeat, ulong time) {
         QKeyEvent event(type, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"), repeat);
         event.setTimestamp(time);
-        QCoreApplication::sendEvent(KeyTarget(d), &event);
+        QCoreApplication::sendEvent(FocusOf(d), &event);
       };
       send(QEvent::KeyPress, false, 1000);
       for (ulong time = 1500; time < 1700; time += 50) {
@@ -226,10 +226,10 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
       send(QEvent::KeyPress, false, 2500);
       send(QEvent::KeyRelease, false, 2600);
       after_unflagged_release = Letters(d);
-      Type(d, QStringLiteral("xyz"));
-      Key(d, Qt::Key_Return);
+      TypeIntoFocus(d, QStringLiteral("xyz"));
+      KeyIntoFocus(d, Qt::Key_Return);
     });
-    WhenShown<Scores>([&](Scores* d) { Click(Control<QPushButton>(d, QStringLiteral("OK"))); });
+    WhenShown<Scores>([&](Scores* d) { ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK"))); });
     EndGame(2000, 6);
     QCOMPARE(after_flagged_repeats, QStringLiteral("E"));
     // The name entry ends a held key at any release without Qt's repeat flag.
@@ -263,10 +263,10 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
           }
           scores = Column(d, 1);
           frame_top = FrameTop(d);
-          Key(d, Qt::Key_Return);  // OK is the default button
+          KeyIntoFocus(d, Qt::Key_Return);  // OK is the default button
         },
         &shown);
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
     QVERIFY(shown);
     QCOMPARE(title, caption);
     QCOMPARE(titles, (QStringList{"NAMES", "SCORES", "WORDS", "BONUS", "DATE"}));
@@ -300,16 +300,16 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
           }
         }
       });
-      Click(Control<QPushButton>(d, QStringLiteral("Command1")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("Command1")));
       names = Column(d, 0);
       dates = Column(d, 4);
       ok_has_focus = d->focusWidget() == Control<QPushButton>(d, QStringLiteral("OK"));
       // Only OK closes the window: the window system's close request does not.
       d->close();
       open_after_close_request = d->isVisible();
-      Click(Control<QPushButton>(d, QStringLiteral("OK")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK")));
     });
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
     QCOMPARE(question, QStringLiteral("Do you want to delete the actual scores ?"));
     QCOMPARE(default_answer, QStringLiteral("No"));
     QVERIFY(ok_has_focus);
@@ -341,9 +341,9 @@ class ScoreWindowsTest : public QObject, private MainWindowTest {
       delete_scores->setFocus(Qt::TabFocusReason);
       QTest::keyClick(delete_scores, Qt::Key_Return);
       open_after_enter = d->isVisible();
-      if (d->isVisible()) Click(Control<QPushButton>(d, QStringLiteral("OK")));
+      if (d->isVisible()) ClickOnControl(Control<QPushButton>(d, QStringLiteral("OK")));
     });
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(2)")));
     QCOMPARE(question, QStringLiteral("Do you want to delete the actual scores ?"));
     QVERIFY(open_after_enter);
   }

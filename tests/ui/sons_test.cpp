@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "game_windows_util.h"
 #include "sdl/sdl_sound_player.h"
 #include "settings/game_settings.h"
+#include "silent_host.h"
 #include "sound_test_util.h"
 #include "text/file_io.h"
 #include "ui/dialogs.h"
@@ -36,6 +36,7 @@
 #include "ui/fonts.h"
 #include "ui/panel3d.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ using tavik::Game;
 using tavik::SoundPlayer;
 using tavik::ui::Dialogue;
 using tavik::ui::Sons;
-using tavik::uitest::Control;
-using tavik::uitest::Key;
+using tavik::test::Control;
+using tavik::test::KeyIntoFocus;
 
 // Records the commands; a sound plays until it is closed, or ends at once
 // when `endless` is off.
@@ -72,36 +73,28 @@ class RecordingPlayer : public SoundPlayer {
   std::string file_;
 };
 
-class TestHost : public tavik::Host {
+// A silent host that counts what the sounds window asks of it and plays
+// through a player the test chooses.
+class TestHost : public tavik::test::SilentHost {
  public:
+  TestHost() : SilentHost("") {}
+
   std::string WorkingDirectory() override { return directory; }
-  char DecimalSeparator() override { return ','; }
   std::string ShortDate() override { return "31/12/1998"; }
-  void Beep() override {}
   void Pause(int) override { ++pauses; }
   SoundPlayer& Player() override { return *player; }
   void Repaint() override {
     ++repaints;
     if (game != nullptr) indicator_when_drawn = game->model().Reg[3];
   }
-  void SetBusyPointer(bool) override {}
-  bool IsMaximized() override { return false; }
-  int MinimumWindowHeight() override { return 400; }
-  tavik::ScreenSize Screen() override { return {19200, 14400}; }
   int ShowMessage(std::string_view, std::string_view, int) override {
     ++messages;
     return 1;
   }
   [[noreturn]] void Fatal(std::string_view) override { std::abort(); }
-  int16_t AskAddWord() override { return 1; }
-  void ShowBonus() override {}
-  int16_t ShowSaveWindow(int16_t) override { return 0; }
   std::string AskPlayerName() override { return "ABC"; }
-  void ShowScores() override {}
   void RunLoadingWindow(std::string_view,
                         const std::function<void(const tavik::Progress&)>&) override {}
-  void OpenDialog(tavik::Dialog) override {}
-  bool StartHelpViewer(const std::string&) override { return true; }
 
   Game* game = nullptr;
   std::string directory;
@@ -331,7 +324,7 @@ class SonsTest : public QObject {
         [&](Dialogue* chooser) {
           annuler_caption = Control<QPushButton>(chooser, "Annuler")->text();
           ClickFile(chooser, QStringLiteral("mine.wav"));
-          Key(chooser, Qt::Key_Return);
+          KeyIntoFocus(chooser, Qt::Key_Return);
         },
         &run);
     QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
@@ -347,7 +340,7 @@ class SonsTest : public QObject {
         [](Dialogue* chooser) {
           ClickFile(chooser, QStringLiteral("mine.wav"));
           Control<QPushButton>(chooser, "Ouvrir")->setFocus();
-          Key(chooser, Qt::Key_Return);
+          KeyIntoFocus(chooser, Qt::Key_Return);
         },
         &second);
     QTest::mouseClick(Control<QPushButton>(sons.get(), "OpenFic"), Qt::LeftButton);
@@ -538,7 +531,7 @@ class SonsTest : public QObject {
     QCOMPARE(f.SettingsFile(), before);
 
     // Escape and the window manager's close leave the window open.
-    Key(sons.get(), Qt::Key_Escape);
+    KeyIntoFocus(sons.get(), Qt::Key_Escape);
     sons->close();
     QVERIFY(sons->isVisible());
     QCOMPARE(f.SettingsFile(), before);
@@ -567,7 +560,7 @@ class SonsTest : public QObject {
     clock.start();
     auto* play = Control<QPushButton>(sons.get(), "PlayFic");
     play->setFocus();
-    Key(sons.get(), Qt::Key_Return);  // a focused button takes Enter
+    KeyIntoFocus(sons.get(), Qt::Key_Return);  // a focused button takes Enter
     QVERIFY2(clock.elapsed() < kToneMs, "the try-out waited for its sound");
     QCOMPARE(player.Mode(), SoundPlayer::kModePlaying);
 
@@ -637,7 +630,7 @@ class SonsTest : public QObject {
   // The whole road: the main window's "Sounds" command, the indicator drawn
   // on the main window while the window is still open, and the file at OK.
   void soundsCommandOfTheMainWindow() {
-    tavik::uitest::GameDir dir;
+    tavik::test::OneWordGameDir dir;
     tavik::GameSettings settings = dir.Settings("1");
     settings.ActivationSons = 1;
     dir.WriteSettings(settings);
@@ -647,7 +640,7 @@ class SonsTest : public QObject {
     window.Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* crossed = tavik::uitest::Control<tavik::Panel3D>(&window, QStringLiteral("Reg(3)"));
+    auto* crossed = tavik::test::Control<tavik::Panel3D>(&window, QStringLiteral("Reg(3)"));
     QVERIFY(crossed != nullptr);
     QVERIFY(!crossed->isVisible());
     const QByteArray before = dir.Read("tavik98.INI");
@@ -658,7 +651,7 @@ class SonsTest : public QObject {
     QByteArray file_while_open;
     QString caption, first_box;
     int16_t selected = -1;
-    tavik::uitest::WhenShown<Sons>(
+    tavik::test::WhenShown<Sons>(
         [&](Sons* sons) {
           caption = sons->windowTitle();
           selected = sons->form().SelectedSoundEvent();
@@ -669,16 +662,16 @@ class SonsTest : public QObject {
           QTest::mouseClick(Control<QPushButton>(sons, "OK"), Qt::LeftButton);
         },
         &seen, &window);
-    tavik::uitest::Click(
-        tavik::uitest::Control<tavik::Panel3D>(&window, QStringLiteral("Bouton(4)")));
+    tavik::test::ClickOnControl(
+        tavik::test::Control<tavik::Panel3D>(&window, QStringLiteral("Bouton(4)")));
     QVERIFY(seen);
     QCOMPARE(caption, QStringLiteral("Sounds"));
     QCOMPARE(selected, int16_t{0});
-    QCOMPARE(first_box, QString::fromStdString(" " + dir.File("wstart.wav")));
+    QCOMPARE(first_box, QString::fromStdString(" " + dir.StdFile("wstart.wav")));
     QVERIFY(crossed_while_open);
     QCOMPARE(file_while_open, before);
     QVERIFY(crossed->isVisible());
-    const auto saved = tavik::LoadSettings(dir.path(), dir.path(), ',');
+    const auto saved = tavik::LoadSettings(dir.StdPath(), dir.StdPath(), ',');
     QVERIFY(saved.has_value());
     QCOMPARE(saved->ActivationSons, int16_t{0});
     // Whatever the start sound left open was closed; nothing was played.

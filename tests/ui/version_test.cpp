@@ -9,17 +9,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game_windows_util.h"
 #include "text/file_io.h"
 #include "ui/panel3d.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 #include "ui/zizadi95.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Zizadi95;
 using tavik::ui::Version;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -61,7 +61,7 @@ class VersionWindowTest : public QObject, private MainWindowTest {
   }
 
  private slots:
-  void init() { dir_ = std::make_unique<GameDir>(); }
+  void init() { dir_ = std::make_unique<OneWordGameDir>(); }
   void cleanup() {
     tavik::SetWriteFaultHookForTesting(nullptr);
     StopGame();
@@ -82,13 +82,13 @@ class VersionWindowTest : public QObject, private MainWindowTest {
       });
 
       AnswerMessage(&message, &message_shown, d);
-      Click(Control<QPushButton>(d, QStringLiteral("Choix(2)")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("Choix(2)")));
       QVERIFY(message_shown);
       QVERIFY(d->isVisible());
       QCOMPARE(writes, 0);
       QCOMPARE(dir_->Read("tavik98.INI"), defaults);
 
-      Click(Control<QPushButton>(d, QStringLiteral("Choix(1)")));
+      ClickOnControl(Control<QPushButton>(d, QStringLiteral("Choix(1)")));
       QVERIFY(!d->isVisible());
     }));
     tavik::SetWriteFaultHookForTesting(nullptr);
@@ -104,7 +104,7 @@ class VersionWindowTest : public QObject, private MainWindowTest {
     QVERIFY(dir_->Read("tavik98.INI").contains(",\"7\",\"1\",\"1\","));
     // Then the captions and the dictionary of the chosen language.
     QCOMPARE(Caption(window_.get(), QStringLiteral("Bouton(1)")), QStringLiteral("Adjustments"));
-    QCOMPARE(window_->game().model().NomFichier, dir_->File("tavik98.dk7"));
+    QCOMPARE(window_->game().model().NomFichier, dir_->StdFile("tavik98.dk7"));
   }
 
   void picturesChooseLikeTheirButtons_data() {
@@ -127,7 +127,7 @@ class VersionWindowTest : public QObject, private MainWindowTest {
     bool message_shown = false;
     QVERIFY(StartWithChoice([&](Version* d) {
       if (message) AnswerMessage(&seen_message, &message_shown, d);
-      Click(Control<QWidget>(d, target), at);
+      ClickOnControl(Control<QWidget>(d, target), at);
       QCOMPARE(d->isVisible(), message);
       // After the message the dialog is still there; French ends it.
     }));
@@ -175,12 +175,12 @@ class VersionWindowTest : public QObject, private MainWindowTest {
 
   void deletingTheSettingsFileBringsTheDialogBack() {
     QVERIFY(StartWithChoice(
-        [](Version* d) { Click(Control<QPushButton>(d, QStringLiteral("Choix(1)"))); }));
+        [](Version* d) { ClickOnControl(Control<QPushButton>(d, QStringLiteral("Choix(1)"))); }));
     window_.reset();
     QVERIFY(!StartWithChoice([](Version*) {}));
     QCOMPARE(window_->game().settings().Langage, std::string("1"));
     window_.reset();
-    QVERIFY(QFile::remove(QString::fromStdString(dir_->File("tavik98.INI"))));
+    QVERIFY(QFile::remove(QString::fromStdString(dir_->StdFile("tavik98.INI"))));
     QVERIFY(StartWithChoice([](Version*) {}));
   }
 };

@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "desktop_colours.h"
-#include "game_windows_util.h"
 #include "scores/score_table.h"
 #include "text/codepage.h"
 #include "ui/ajoutmot.h"
@@ -47,6 +46,7 @@
 #include "ui/scores.h"
 #include "ui/sons.h"
 #include "ui/version.h"
+#include "window_test_kit.h"
 #include "windows/sons.h"
 
 namespace {
@@ -55,7 +55,8 @@ using tavik::ContrastRatio;
 using tavik::Game;
 using tavik::Panel3D;
 using tavik::ui::ScoreColumn;
-using tavik::uitest::GameDir;
+using tavik::test::GameDir;
+using tavik::test::OneWordGameDir;
 
 // The date every locale writes, short form, on the day the game was tried.
 const QDate kDay(2026, 12, 13);
@@ -355,7 +356,7 @@ class WindowTextsTest : public QObject {
   // 5 seconds), in the language, with the widest score tables.
   void Start(const QString& langage) {
     main_.reset();
-    dir_ = std::make_unique<GameDir>();
+    dir_ = std::make_unique<OneWordGameDir>();
     tavik::GameSettings settings = dir_->Settings(langage.toStdString());
     settings.OptionVal = "0";
     settings.MotExistant = "1";
@@ -365,13 +366,13 @@ class WindowTextsTest : public QObject {
         "/Sons choisis pour chaque moment de la partie/Enregistrements du samedi soir/";
     for (size_t event = 0; event < settings.FichiersSons.size(); ++event) {
       settings.FichiersSons[event] =
-          dir_->path() + folders + std::string(tavik::kDefaultSoundFiles[event]);
+          dir_->StdPath() + folders + std::string(tavik::kDefaultSoundFiles[event]);
     }
     dir_->WriteSettings(settings);
     for (const char* name : {"tavik98.SC6", "tavik98.SC7"}) {
-      QVERIFY(tavik::WriteScoreFile(dir_->File(name), WidestScores()));
+      QVERIFY(tavik::WriteScoreFile(dir_->StdFile(name), WidestScores()));
     }
-    main_ = tavik::uitest::StartMainWindow();
+    main_ = tavik::test::StartMainWindow();
     QVERIFY(main_);
     Game& game = main_->game();
     QVERIFY2(game.model().VisuPoids.caption.find("24") != std::string::npos,
@@ -400,7 +401,7 @@ class WindowTextsTest : public QObject {
         [&game, main] {
           auto* name = new Saisie(game, main);
           name->show();
-          tavik::uitest::Type(name, QStringLiteral("WWWWWW"));
+          tavik::test::TypeIntoFocus(name, QStringLiteral("WWWWWW"));
           return name;
         },
         [&game, main] { return new Sauve(game, 1, main); },
@@ -459,7 +460,7 @@ class WindowTextsTest : public QObject {
   void everyTextReadsOnADarkDesktop_data() { everyTextFitsItsControl_data(); }
   void everyTextReadsOnADarkDesktop() {
     QFETCH(QString, langage);
-    const tavik::uitest::DarkDesktop dark;
+    const tavik::test::DarkDesktop dark;
     Start(langage);
     if (QTest::currentTestFailed()) return;
     QStringList faint;

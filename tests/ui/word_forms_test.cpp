@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "game_windows_util.h"
 #include "ui/ajoutmot.h"
+#include "window_test_kit.h"
 #include "x_client.h"
 
 using tavik::Marker;
 using tavik::Panel3D;
 using tavik::ui::AjoutMot;
-using namespace tavik::uitest;
+using namespace tavik::test;
 
 namespace {
 
@@ -27,8 +27,6 @@ class WordFormsTest : public QObject, private MainWindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<tavik::test::XClient> x_;
-
   // Presses and releases each key on the server's keyboard, to wherever its
   // focus is.
   bool TypeOnServer(const std::string& word) {
@@ -41,11 +39,8 @@ class WordFormsTest : public QObject, private MainWindowTest {
   }
 
  private slots:
-  void initTestCase() {
-    x_ = std::make_unique<tavik::test::XClient>();
-    QVERIFY(x_->ok());
-  }
-  void cleanupTestCase() { x_.reset(); }
+  void initTestCase() { QVERIFY(ConnectToServer()); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGame(); }
 
   void attemptIsMarkedOrQuestioned_data() {
@@ -62,11 +57,11 @@ class WordFormsTest : public QObject, private MainWindowTest {
       settings.MotExistant = "1";  // the word check
       settings.OptionVal = "0";
       QVERIFY(QFile::copy(QStringLiteral(TAVIK_SOURCE_DIR "/data/tavik98.tk7"),
-                          QString::fromStdString(dir_->File("tavik98.tk7"))));
+                          QString::fromStdString(dir_->StdFile("tavik98.tk7"))));
     }));
     tavik::Game& game = window_->game();
     QVERIFY(!game.attempt_list().empty());
-    Click(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
+    ClickOnControl(Control<Panel3D>(window_.get(), QStringLiteral("Bouton(0)")));  // New game
     QCOMPARE(game.state().InputOpen, int16_t{1});
     QCOMPARE(game.model().Mot1, std::string("ABRICOT"));
     window_->activateWindow();
@@ -75,7 +70,7 @@ class WordFormsTest : public QObject, private MainWindowTest {
     bool asked = false;
     WhenShown<AjoutMot>(
         [](AjoutMot* question) {
-          Click(Control<QPushButton>(question, QStringLiteral("Annuler")));  // No
+          ClickOnControl(Control<QPushButton>(question, QStringLiteral("Annuler")));  // No
         },
         &asked, window_.get(), QDeadlineTimer(10000));
     const std::string word = attempt.toStdString();

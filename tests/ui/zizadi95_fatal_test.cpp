@@ -14,15 +14,14 @@
 #include <vector>
 
 #include "game_process_util.h"
+#include "window_test_kit.h"
 #include "x_client.h"
-#include "zizadi95_fixture.h"
 
 using namespace tavik::test;
 
 namespace {
 
 const std::string kBoxTitle = "Tavik 98";
-const std::string kMainTitle = "Tavik 98 -  3.0 -";
 
 }  // namespace
 
@@ -30,8 +29,8 @@ class Zizadi95FatalTest : public QObject, protected GameProcessHarness {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(Connect()); }
-  void cleanupTestCase() { x_.reset(); }
+  void initTestCase() { QVERIFY(ConnectToServer()); }
+  void cleanupTestCase() { DisconnectFromServer(); }
   void cleanup() { StopGameAndClear(); }
 
   void fatalStartEndsWithAFailure_data() {

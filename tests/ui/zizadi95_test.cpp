@@ -25,7 +25,7 @@
 #include "ui/qt_host.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
-#include "zizadi95_fixture.h"
+#include "window_test_kit.h"
 
 using tavik::Panel3D;
 using tavik::Shape;
@@ -155,18 +155,18 @@ class Zizadi95Test : public QObject {
 
   // Writes a word: the first letters typed, the rest clicked on the keys.
   void Write(const QString& word, int typed) {
-    Type(w(), word.left(typed).toLower());
+    TypeIntoWindow(w(), word.left(typed).toLower());
     for (const QChar letter : word.mid(typed)) {
       Panel3D* key = KeyOf(letter);
       QVERIFY2(key != nullptr, qPrintable(QString(letter)));
-      Click(key);
+      ClickInWindow(key);
     }
   }
 
   // A wrong attempt (no letter of either word), submitted by Enter.
   void MissAttempt() {
-    Type(w(), QStringLiteral("zzzzzzz"));
-    Key(w(), Qt::Key_Return);
+    TypeIntoWindow(w(), QStringLiteral("zzzzzzz"));
+    KeyIntoWindow(w(), Qt::Key_Return);
   }
 
  private slots:
@@ -292,8 +292,8 @@ class Zizadi95Test : public QObject {
     QCOMPARE(KeyPanel(30)->backColor(), QColor(255, 0, 0));
 
     // A game in progress, for a picture worth looking at.
-    Click(Bouton(0));
-    Type(w(), QStringLiteral("abc"));
+    ClickInWindow(Bouton(0));
+    TypeIntoWindow(w(), QStringLiteral("abc"));
     const QString artifacts = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
     QVERIFY(QDir().mkpath(artifacts));
     const QImage shot = w()->grab().toImage();
@@ -339,14 +339,14 @@ class Zizadi95Test : public QObject {
     PrepareDir();
     Start();
     QTimer* timer1 = Find<QTimer>(w(), QStringLiteral("Timer1"));
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QElapsedTimer since_start;
     since_start.start();
-    Type(w(), QStringLiteral("zzzzzzz"));
+    TypeIntoWindow(w(), QStringLiteral("zzzzzzz"));
     // Most of the first row's first second goes by before Enter.
     QTest::qWait(std::max(0, 600 - static_cast<int>(since_start.elapsed())));
     qInfo("Enter %d ms after the row began", static_cast<int>(since_start.elapsed()));
-    Click(KeyPanel(29));
+    ClickInWindow(KeyPanel(29));
     QCOMPARE(game().state().AttemptRow, int16_t{1});
     QVERIFY(timer1->isActive());
     QVERIFY2(timer1->remainingTime() > 900, qPrintable(QString::number(timer1->remainingTime())));
@@ -359,11 +359,11 @@ class Zizadi95Test : public QObject {
 
     // New game: a word in play; the settings, dictionary and sound commands
     // are greyed and refuse their clicks.
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QCOMPARE(Bouton(0)->caption(), QStringLiteral("Stop game"));
     for (int i : {1, 3, 4}) QVERIFY2(!Enabled(i), qPrintable(QString::number(i)));
     for (int i : {0, 2, 5, 6}) QVERIFY(Enabled(i));
-    Click(Bouton(1));
+    ClickInWindow(Bouton(1));
     QCOMPARE(Bouton(1)->bevel(), Panel3D::Bevel::None);
     QVERIFY(answerer.seen().empty());
 
@@ -376,23 +376,23 @@ class Zizadi95Test : public QObject {
     // clear key take them back; Enter with a partial row does nothing.
     Write(first.attempt, 4);
     QCOMPARE(InputRow(), first.attempt);
-    Key(w(), Qt::Key_Backspace);
+    KeyIntoWindow(w(), Qt::Key_Backspace);
     QCOMPARE(InputRow(), first.attempt.left(6));
-    Key(w(), Qt::Key_Return);
+    KeyIntoWindow(w(), Qt::Key_Return);
     QCOMPARE(game().state().AttemptRow, int16_t{0});
-    Click(KeyPanel(29));  // the on-screen Enter, row not full
+    ClickInWindow(KeyPanel(29));  // the on-screen Enter, row not full
     QCOMPARE(game().state().AttemptRow, int16_t{0});
-    Click(KeyPanel(5), Qt::RightButton);  // a right click, row not full
+    ClickInWindow(KeyPanel(5), Qt::RightButton);  // a right click, row not full
     QCOMPARE(game().state().AttemptRow, int16_t{0});
-    Key(w(), Qt::Key_Delete);
+    KeyIntoWindow(w(), Qt::Key_Delete);
     QCOMPARE(InputRow(), QString());
     Write(first.attempt.left(2), 2);
-    Click(KeyPanel(30));
+    ClickInWindow(KeyPanel(30));
     QCOMPARE(InputRow(), QString());
 
     // The first attempt, submitted with the on-screen Enter key.
     Write(first.attempt, 3);
-    Click(KeyPanel(29));
+    ClickInWindow(KeyPanel(29));
     QCOMPARE(BoardRow(0), first.attempt);
     QCOMPARE(InputRow(), QString());
     QCOMPARE(game().state().AttemptRow, int16_t{1});
@@ -435,7 +435,7 @@ class Zizadi95Test : public QObject {
 
     // The hidden word, submitted by a right click on any key: found.
     Write(word, 4);
-    Click(KeyPanel(12), Qt::RightButton);
+    ClickInWindow(KeyPanel(12), Qt::RightButton);
     QCOMPARE(BoardRow(1), word);
     for (int c = 7; c < 14; ++c) QCOMPARE(model().Shape2[c], tavik::Marker::kWellPlaced);
     QVERIFY(Suivant()->isVisible());
@@ -449,11 +449,11 @@ class Zizadi95Test : public QObject {
     QVERIFY(game().ScoreNumber() > 0);
     QVERIFY(!Find<QTimer>(w(), QStringLiteral("Timer1"))->isActive());
     // Typing between words changes nothing.
-    Type(w(), QStringLiteral("ab"));
+    TypeIntoWindow(w(), QStringLiteral("ab"));
     QCOMPARE(InputRow(), QString());
 
     // Enter goes on to the next word, through the focused button.
-    Key(w(), Qt::Key_Return);
+    KeyIntoWindow(w(), Qt::Key_Return);
     QVERIFY(!Suivant()->isVisible());
     QCOMPARE(Bouton(0)->caption(), QStringLiteral("Stop game"));
     QCOMPARE(game().state().InputOpen, int16_t{1});
@@ -468,7 +468,7 @@ class Zizadi95Test : public QObject {
       QVERIFY(Suivant()->isVisible());
       if (miss < 3) {
         QCOMPARE(Suivant()->text(), QStringLiteral("<< Next word >>"));
-        Click(Suivant());
+        ClickInWindow(Suivant());
       }
     }
     QCOMPARE(Suivant()->text(), QStringLiteral("<< Game over >>"));
@@ -479,7 +479,7 @@ class Zizadi95Test : public QObject {
     QCOMPARE(answerer.Count(QStringLiteral("Saisie")), 0);
 
     // The game-over button clears the board.
-    Click(Suivant());
+    ClickInWindow(Suivant());
     QVERIFY(!Suivant()->isVisible());
     QCOMPARE(BoardRow(0), QString());
     QCOMPARE(Find<Panel3D>(w(), QStringLiteral("Score"))->caption(), QStringLiteral("0"));
@@ -489,7 +489,7 @@ class Zizadi95Test : public QObject {
   void unknownWordCoversTheBoard() {
     PrepareDir([](tavik::GameSettings& s) { s.MotExistant = "1"; });
     Start();
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     // The question about a word missing from the dictionary: the board lies
     // under the red cross while it is open; refused, the attempt is lost.
     bool covered = false;
@@ -502,8 +502,8 @@ class Zizadi95Test : public QObject {
       no->click();
       return true;
     });
-    Type(w(), QStringLiteral("qqqqqqq"));
-    Key(w(), Qt::Key_Return);
+    TypeIntoWindow(w(), QStringLiteral("qqqqqqq"));
+    KeyIntoWindow(w(), Qt::Key_Return);
     QCOMPARE(answerer.Count(QStringLiteral("AjoutMot")), 1);
     QVERIFY(covered);
     QVERIFY(!w()->findChild<QWidget*>(QStringLiteral("Cache"))->isVisible());
@@ -522,19 +522,19 @@ class Zizadi95Test : public QObject {
     QVERIFY(PanelOf(w(), "Reg", 1)->isVisible());
     QVERIFY(PanelOf(w(), "Reg", 3)->isVisible());
 
-    Click(PanelOf(w(), "Reg", 1));  // the crossed book: the check goes on
+    ClickInWindow(PanelOf(w(), "Reg", 1));  // the crossed book: the check goes on
     QVERIFY(!PanelOf(w(), "Reg", 1)->isVisible());
     QCOMPARE(field(4), QStringLiteral("\"1\""));
-    Click(PanelOf(w(), "Reg", 3));  // the crossed notes: sounds go on
+    ClickInWindow(PanelOf(w(), "Reg", 3));  // the crossed notes: sounds go on
     QVERIFY(!PanelOf(w(), "Reg", 3)->isVisible());
     QCOMPARE(field(12), QStringLiteral("1"));
-    Click(PanelOf(w(), "Reg", 2));
+    ClickInWindow(PanelOf(w(), "Reg", 2));
     QVERIFY(PanelOf(w(), "Reg", 3)->isVisible());
     QCOMPARE(field(12), QStringLiteral("0"));
 
     // During a game the word check stays as it is.
-    Click(Bouton(0));
-    Click(PanelOf(w(), "Reg", 0));
+    ClickInWindow(Bouton(0));
+    ClickInWindow(PanelOf(w(), "Reg", 0));
     QVERIFY(!PanelOf(w(), "Reg", 1)->isVisible());
     QCOMPARE(field(4), QStringLiteral("\"1\""));
   }
@@ -542,12 +542,12 @@ class Zizadi95Test : public QObject {
   void stopGameReturnsToIdle() {
     PrepareDir();
     Start();
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QCOMPARE(Bouton(0)->caption(), QStringLiteral("Stop game"));
-    Type(w(), QStringLiteral("ab"));
+    TypeIntoWindow(w(), QStringLiteral("ab"));
     // Stopping during a word asks nothing and clears everything.
     ModalAnswerer answerer;
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QVERIFY(answerer.seen().empty());
     QCOMPARE(Bouton(0)->caption(), QStringLiteral("New game"));
     QCOMPARE(Bouton(0)->bevel(), Panel3D::Bevel::Raised);
@@ -555,7 +555,7 @@ class Zizadi95Test : public QObject {
     QCOMPARE(BoardRow(0), QString());
     for (int i = 0; i < 7; ++i) QVERIFY(Enabled(i));
     QVERIFY(!Find<QTimer>(w(), QStringLiteral("Timer1"))->isActive());
-    Type(w(), QStringLiteral("ab"));
+    TypeIntoWindow(w(), QStringLiteral("ab"));
     QCOMPARE(InputRow(), QString());
   }
 
@@ -573,43 +573,43 @@ class Zizadi95Test : public QObject {
 
     // From a place of the window that is no button (a move onto the place
     // the mouse already is at would be no move at all).
-    MoveTo(w(), QPoint(3, tavik::TwipsToPixels(2000)));
-    MoveTo(Bouton(0));
+    MoveInWindow(w(), QPoint(3, tavik::TwipsToPixels(2000)));
+    MoveInWindow(Bouton(0));
     QVERIFY(raised(0));
     // Straight onto the next button: it rises, the first flattens.
-    MoveTo(Bouton(1));
+    MoveInWindow(Bouton(1));
     QVERIFY(raised(1));
     QVERIFY(!raised(0));
     // The logo and the keys leave the hover as it is; the board, the ball
     // grid and the window's own surface flatten it.
-    MoveTo(PanelOf(w(), "logo", 2));
+    MoveInWindow(PanelOf(w(), "logo", 2));
     QVERIFY(raised(1));
-    MoveTo(KeyPanel(4));
+    MoveInWindow(KeyPanel(4));
     QVERIFY(raised(1));
-    MoveTo(PanelOf(w(), "Relief", 10));
+    MoveInWindow(PanelOf(w(), "Relief", 10));
     QVERIFY(none_raised());
     // A letter of the input row keeps the hover; the rest of its cell
     // flattens it.
-    MoveTo(Bouton(3));
-    MoveTo(Label("Saisie1", 3));
+    MoveInWindow(Bouton(3));
+    MoveInWindow(Label("Saisie1", 3));
     QVERIFY(raised(3));
-    MoveTo(w(), PanelOf(w(), "Relief", 45)->mapTo(w(), QPoint(2, 2)));
+    MoveInWindow(w(), PanelOf(w(), "Relief", 45)->mapTo(w(), QPoint(2, 2)));
     QVERIFY(none_raised());
-    MoveTo(Bouton(5));
-    MoveTo(PanelOf(w(), "Roue", 12));
+    MoveInWindow(Bouton(5));
+    MoveInWindow(PanelOf(w(), "Roue", 12));
     QVERIFY(none_raised());
-    MoveTo(Bouton(6));
-    MoveTo(w(), QPoint(3, tavik::TwipsToPixels(1000)));
+    MoveInWindow(Bouton(6));
+    MoveInWindow(w(), QPoint(3, tavik::TwipsToPixels(1000)));
     QVERIFY(none_raised());
     QCOMPARE(model().HoveredButton, int16_t{tavik::kNoHoveredButton});
 
     // During a word: a disabled button does not take the hover.
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QVERIFY(raised(0));
-    MoveTo(Bouton(1));
+    MoveInWindow(Bouton(1));
     QVERIFY(raised(0));
     QVERIFY(!raised(1));
-    MoveTo(Bouton(2));
+    MoveInWindow(Bouton(2));
     QVERIFY(raised(2));
     QVERIFY(!raised(0));
   }
@@ -641,7 +641,7 @@ class Zizadi95Test : public QObject {
     window_->host().SetHelpProgramForTesting(opener);
 
     ModalAnswerer answerer;
-    Click(Bouton(6));
+    ClickInWindow(Bouton(6));
     QCOMPARE(Bouton(6)->bevel(), Panel3D::Bevel::None);
     if (pagePresent) {
       QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
@@ -728,7 +728,7 @@ class Zizadi95Test : public QObject {
     QVERIFY(!timer1->isActive());
     QVERIFY(!montre->isActive());
 
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QVERIFY(timer1->isActive());
     QCOMPARE(timer1->interval(), 1000);
     QCOMPARE(Find<QLabel>(w(), QStringLiteral("InfoTimer"))->text(), QStringLiteral("30"));
@@ -740,20 +740,20 @@ class Zizadi95Test : public QObject {
 
     // A typed key shows its on-screen key pressed for a moment.
     Panel3D* e = KeyOf(QLatin1Char('E'));
-    Type(w(), QStringLiteral("e"));
+    TypeIntoWindow(w(), QStringLiteral("e"));
     QCOMPARE(e->bevel(), Panel3D::Bevel::Inset);
     QVERIFY(montre->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(e->bevel(), Panel3D::Bevel::Raised, 10000);
     QVERIFY(!montre->isActive());
 
-    Click(Bouton(0));  // stop
+    ClickInWindow(Bouton(0));  // stop
     QVERIFY(!timer1->isActive());
   }
 
   void heldKeyTypesOnce() {
     PrepareDir();
     Start();
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     QWindow* window = w()->windowHandle();
     auto send = [&](QEvent::Type type, bool repeat, Qt::Key key = Qt::Key_E,
                     const QString& text = QStringLiteral("e")) {
@@ -791,19 +791,19 @@ class Zizadi95Test : public QObject {
   // A desktop whose text is white (a dark theme): the letters of the board
   // and of the input row are still drawn in black on their grey cells.
   void lettersStayBlackOnADarkDesktop() {
-    const tavik::uitest::DesktopTextColour dark(Qt::white);
+    const tavik::test::DesktopTextColour dark(Qt::white);
     PrepareDir();
     Start();
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     MissAttempt();  // row 0 shows seven Z, none of them marked
-    Type(w(), QStringLiteral("w"));
+    TypeIntoWindow(w(), QStringLiteral("w"));
     QCOMPARE(BoardRow(0), QStringLiteral("ZZZZZZZ"));
     QCOMPARE(InputRow(), QStringLiteral("W"));
 
     // The darkest pixel of a cell: the bevel's shadow is mid-grey, so only
     // black letters go below it.
     for (int cell : {0, 42}) {
-      QVERIFY2(tavik::uitest::DarkestLightness(PanelOf(w(), "Relief", cell)) < 64,
+      QVERIFY2(tavik::test::DarkestLightness(PanelOf(w(), "Relief", cell)) < 64,
                qPrintable(QString::number(cell)));
     }
   }
@@ -817,7 +817,7 @@ class Zizadi95Test : public QObject {
     w()->showNormal();
     QCOMPARE(game().state().WindowNormal, int16_t{1});
 
-    Click(Bouton(0));
+    ClickInWindow(Bouton(0));
     w()->showMinimized();
     QCOMPARE(game().state().WindowNormal, int16_t{0});
     w()->showNormal();
