@@ -14,14 +14,7 @@ constexpr int kDrawStepMilliseconds = 2;
 }  // namespace
 
 int Game::FirstFullLine() const {
-  for (int line = 1; line <= kBallLineCount; ++line) {
-    int count = 0;
-    for (int n = 1; n <= 5; ++n) {
-      if (state_.Balls[state_.BallLines[n][line]] == 1) ++count;
-    }
-    if (count == 5) return line;
-  }
-  return 0;
+  return tavik::FirstFullLine(state_.Balls);
 }
 
 int Game::DrawFreeCell() {
@@ -115,8 +108,7 @@ void Game::DrawBall() {
 void Game::CheckLines() {
   const int line = FirstFullLine();
   if (line == 0) return;
-  for (int n = 1; n <= 5; ++n) {
-    const int cell = state_.BallLines[n][line];
+  for (const int cell : kGridLineCells[line - 1]) {
     model_.Roue[cell].fill_style = kFillNone;
     model_.RoueIco[cell].picture = BallPicture::kGreen;
   }

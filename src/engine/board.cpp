@@ -3,23 +3,12 @@
 #include "engine/game.h"
 
 namespace tavik {
-namespace {
-
-// The 12 lines of the ball grid: five rows, five columns, then the diagonal
-// from the top-left corner and the one from the bottom-left corner upwards.
-constexpr int kLines[kBallLineCount][5] = {
-    {0, 1, 2, 3, 4},      {5, 6, 7, 8, 9},    {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19},
-    {20, 21, 22, 23, 24}, {0, 5, 10, 15, 20}, {1, 6, 11, 16, 21},   {2, 7, 12, 17, 22},
-    {3, 8, 13, 18, 23},   {4, 9, 14, 19, 24}, {0, 6, 12, 18, 24},   {20, 16, 12, 8, 4},
-};
-
-}  // namespace
 
 void Game::BuildBoardTables() {
   for (int row = 0; row < kRows; ++row) state_.RowFirst[row] = static_cast<int16_t>(7 * row);
   for (int line = 1; line <= kBallLineCount; ++line) {
     for (int n = 1; n <= 5; ++n) {
-      state_.BallLines[n][line] = static_cast<int16_t>(kLines[line - 1][n - 1]);
+      state_.BallLines[n][line] = static_cast<int16_t>(kGridLineCells[line - 1][n - 1]);
     }
   }
 }

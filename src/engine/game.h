@@ -16,6 +16,7 @@
 #include "engine/host.h"
 #include "engine/key_tables.h"
 #include "engine/model.h"
+#include "engine/rules.h"
 #include "engine/random.h"
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
@@ -163,6 +164,20 @@ class Game {
   void RecordNewScore();
 
  private:
+  // The steps of SubmitAttempt, in their order.
+  // The word check: false for an attempt that is no known word.
+  bool AttemptPassesWordCheck();
+  // Asks whether to add the unknown attempt to the list: false when the
+  // player refuses, and the attempt is lost.
+  bool AskToAddUnknownWord();
+  void KeepMarks(const Marks& marks);
+  // Shows the attempt on its row, each cell's mark with its sound.
+  void RevealAttemptRow();
+  void AnnounceMarks();
+  void ScoreLetters(const Marks& marks);
+  // The word found, missed on the last row, or the next row opened.
+  void MoveOnAfterAttempt(const Marks& marks);
+
   void SetScoreNumber(double score);
   void ShowCounters();
   // Runs the three-colour draw animation on a panel.

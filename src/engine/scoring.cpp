@@ -41,11 +41,9 @@ void Game::ComputeScoreCoefficient() {
 }
 
 void Game::ScoreFoundWord() {
-  const int base = 100 - 10 * state_.AttemptRow;
-  // The points follow the two-decimal text, counted in hundredths so that a
-  // coefficient of 1,15 gives 115 points on the first row, not 114.99...
-  const double hundredths = std::round(NumberOf(settings_.Poidscore) * 100.0);
-  SetScoreNumber(std::floor(ScoreNumber() + base * hundredths / 100.0));
+  // The points follow the two-decimal text of the coefficient.
+  SetScoreNumber(
+      ScoreAfterFoundWord(ScoreNumber(), state_.AttemptRow, NumberOf(settings_.Poidscore)));
 }
 
 void Game::UpdateRankIndicator() {

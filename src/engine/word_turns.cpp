@@ -147,7 +147,7 @@ void Game::RevealStartLetters() {
     }
   }
   for (int k = 0; k < n; ++k) {
-    state_.HiddenLetters[k] = k < static_cast<int>(model_.Mot1.size()) ? model_.Mot1[k] : '\0';
+    state_.HiddenLetters[k] = LetterAt(model_.Mot1, k);
   }
 }
 
