@@ -73,8 +73,7 @@ void Game::AnimateDraw(Panel& panel) {
 }
 
 void Game::DrawBall() {
-  model_.Temps.fill_style = kFillNone;
-  model_.InfoTimer.clear();
+  HideCountdown();
   host_.Repaint();
 
   // Entries 25 to 30 are never set, so the draw always ends.
@@ -84,8 +83,7 @@ void Game::DrawBall() {
   } while (state_.Balls[d] == 1);
 
   if (d < kBallCells) {
-    model_.BouleNoire.visible = false;
-    model_.BoulePict.visible = false;
+    HideBlackBall();
     model_.Alerteur.caption = Local(234);
     state_.Balls[d] = 1;
     AnimateDraw(model_.Roue[d]);

@@ -15,12 +15,9 @@ void Game::BuildBoardTables() {
 
 void Game::ResetBoard() {
   HideRankIndicator();
-  model_.VisuMots.caption = "0";
-  model_.VisuErreurs.caption = "0";
+  ZeroScoreDisplays();
   model_.Alerteur.caption.clear();
-  model_.Temps.fill_style = kFillNone;
-  model_.InfoTimer.clear();
-  model_.Score.caption = "0";
+  HideCountdown();
   model_.Suivant.visible = false;
   ClearBoard();
   ClearBallGrid();
@@ -46,6 +43,22 @@ void Game::ClearBallGrid() {
 void Game::ClearInputRow() {
   const int n = WordLength();
   for (int k = 0; k < n; ++k) model_.Saisie1[k].clear();
+}
+
+void Game::HideCountdown() {
+  model_.Temps.fill_style = kFillNone;
+  model_.InfoTimer.clear();
+}
+
+void Game::HideBlackBall() {
+  model_.BouleNoire.visible = false;
+  model_.BoulePict.visible = false;
+}
+
+void Game::ZeroScoreDisplays() {
+  model_.Score.caption = "0";
+  model_.VisuMots.caption = "0";
+  model_.VisuErreurs.caption = "0";
 }
 
 void Game::HideRankIndicator() {

@@ -92,6 +92,11 @@ class Game {
   void ClearInputRow();
   void HideRankIndicator();
   void ResetRankIndicator();
+  // The displays of a word put away: the countdown bar and its seconds, the
+  // black ball, the score and the word counters at 0.
+  void HideCountdown();
+  void HideBlackBall();
+  void ZeroScoreDisplays();
 
   // Attempt evaluation.
   void SubmitAttempt();
@@ -180,6 +185,8 @@ class Game {
 
   void SetScoreNumber(double score);
   void ShowCounters();
+  // Shows Suivant with its caption and gives it the focus.
+  void OfferSuivant(const std::string& caption);
   // Runs the three-colour draw animation on a panel.
   void AnimateDraw(Panel& panel);
   // Draws a cell as PlaceRandomBall does; the cell is free in Balls.
@@ -189,6 +196,8 @@ class Game {
   void Raise(int key);
   void WriteLetter(char letter);
   void Backspace();
+  // Empties the input row and puts the cursor back on its first cell.
+  void EmptyInputRow();
   std::string InputRowWord() const;
   void ApplyRestoredSettings(const std::string& option_val, const std::string& aleatoire,
                              const std::string& interval, const std::string& mot_existant);

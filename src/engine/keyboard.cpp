@@ -47,6 +47,11 @@ void Game::Backspace() {
   model_.Saisie1[state_.CursorPos].clear();
 }
 
+void Game::EmptyInputRow() {
+  ClearInputRow();
+  state_.CursorPos = 0;
+}
+
 std::string Game::InputRowWord() const {
   std::string word;
   const int n = WordLength();
@@ -81,8 +86,7 @@ void Game::OnKeyDown(int key_code, int /*shift*/) {
   if (state_.InputOpen == 1 && key_code == kCodeDelete && state_.CursorPos > 0 &&
       state_.CursorPos <= WordLength()) {
     ShowPressed(kKeyClear);
-    ClearInputRow();
-    state_.CursorPos = 0;
+    EmptyInputRow();
   }
 }
 
@@ -112,8 +116,7 @@ void Game::OnKeyMouseDown(int key, int button) {
       } else if (key == kKeyClear) {
         if (state_.CursorPos > 0) {
           ShowPressed(key);
-          ClearInputRow();
-          state_.CursorPos = 0;
+          EmptyInputRow();
         }
       }
     } else {
@@ -122,8 +125,7 @@ void Game::OnKeyMouseDown(int key, int button) {
         Backspace();
       } else if (key == kKeyClear) {
         ShowPressed(key);
-        ClearInputRow();
-        state_.CursorPos = 0;
+        EmptyInputRow();
       } else if (key == kKeyEnter) {
         SubmitInputRow(InputSource::kMouse);
       }
@@ -151,8 +153,7 @@ void Game::SubmitInputRow(InputSource source) {
   }
   model_.Mot2 = InputRowWord();
   SubmitAttempt();
-  ClearInputRow();
-  state_.CursorPos = 0;
+  EmptyInputRow();
 }
 
 void Game::FlashKey(int code) {
