@@ -18,6 +18,7 @@ void Game::StartAttemptTimer() {
   state_.KeyGuard = 0;
   model_.FocusedControl = Focus::kGameTitr;
   model_.Timer1Interval = kTimer1Interval;
+  ++model_.CountdownsStarted;
 }
 
 void Game::StopAttemptTimer() {

@@ -161,11 +161,14 @@ void Game::FlashKey(int code) {
   if (upper < 0 || upper > 256) return;
   const int key =
       keys_.KeyOfCode[upper][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
+  // A key still shown pressed from its last flash keeps the release it has.
+  const bool shown_pressed = state_.FlashedKey == key && model_.Key[key].bevel == kBevelInset;
   if (state_.FlashedKey != 0 && state_.FlashedKey != key) Raise(state_.FlashedKey);
   if (key == 0) return;
   ShowPressed(key);
   host_.Repaint();
   model_.MontreInterval = kMontreInterval;
+  if (!shown_pressed) ++model_.KeyFlashes;
   state_.FlashedKey = static_cast<int16_t>(key);
 }
 
