@@ -53,7 +53,7 @@ void Game::SubmitAttempt() {
 }
 
 bool Game::AttemptPassesWordCheck() {
-  if (!IsTrue(settings_.MotExistant)) return true;
+  if (!view_.word_check) return true;
   if (!AttemptIsKnown()) return false;
   model_.Alerteur.caption.clear();
   return true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,8 +48,13 @@ class Game {
   const MainWindowModel& model() const { return model_; }
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
-  GameSettings& settings() { return settings_; }
+  // The settings as the file keeps them, and as the game uses them. Every
+  // change goes through ChangeSettings or SetSetting, which keep the view to
+  // the texts.
   const GameSettings& settings() const { return settings_; }
+  const SettingsView& view() const { return view_; }
+  void ChangeSettings(const std::function<void(GameSettings&)>& change);
+  void SetSetting(std::string GameSettings::*label, std::string text);
   WordList& word_list() { return words_; }
   // The other forms that count as attempts, beside the dictionary; empty
   // when the attempt list of the language and length could not be read.
@@ -63,10 +69,9 @@ class Game {
   const std::string& Local(int base) const;
   // The word length, 6 or 7, that Nombre selects.
   int WordLength() const;
-  // The number a setting or display text holds, with the locale's decimal
-  // separator; 0 when it holds none.
+  // The number a display text holds, with the locale's decimal separator; 0
+  // when it holds none.
   double NumberOf(std::string_view text) const;
-  bool IsTrue(std::string_view text) const { return NumberOf(text) != 0; }
   // The score held by the caption of Score.
   double ScoreNumber() const;
 
@@ -205,6 +210,7 @@ class Game {
   Host& host_;
   Random random_;
   GameSettings settings_;
+  SettingsView view_;
   GameState state_;
   MainWindowModel model_;
   WordList words_;

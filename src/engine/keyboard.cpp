@@ -11,14 +11,14 @@ void Game::BuildKeyTables() {
 
 void Game::ApplyKeyboardLayout() {
   auto& key = model_.Key;
-  if (settings_.Typeclavier == "0") {
+  if (view_.key_captions == KeyboardLayout::kAzerty) {
     key[1].caption = "A";
     key[2].caption = "Z";
     key[11].caption = "Q";
     key[21].caption = "W";
     key[20].visible = true;
     key[27].visible = false;
-  } else if (settings_.Typeclavier == "1") {
+  } else if (view_.key_captions == KeyboardLayout::kQwerty) {
     key[1].caption = "Q";
     key[2].caption = "W";
     key[11].caption = "A";
@@ -104,7 +104,7 @@ void Game::OnKeyMouseDown(int key, int button) {
       if (key <= 27) {
         // The key a layout hides has no letter and cannot be clicked.
         const int letter =
-            keys_.CodeOfKey[key][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
+            keys_.CodeOfKey[key][LayoutColumn(view_.layout)];
         if (letter == 0) return;
         ShowPressed(key);
         WriteLetter(static_cast<char>(letter));
@@ -159,8 +159,7 @@ void Game::SubmitInputRow(InputSource source) {
 void Game::FlashKey(int code) {
   const int upper = IsLowerLetter(code) ? code - 32 : code;
   if (upper < 0 || upper > 256) return;
-  const int key =
-      keys_.KeyOfCode[upper][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
+  const int key = keys_.KeyOfCode[upper][LayoutColumn(view_.layout)];
   // A key still shown pressed from its last flash keeps the release it has.
   const bool shown_pressed = state_.FlashedKey == key && model_.Key[key].bevel == kBevelInset;
   if (state_.FlashedKey != 0 && state_.FlashedKey != key) Raise(state_.FlashedKey);

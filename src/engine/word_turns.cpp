@@ -97,11 +97,11 @@ void Game::RevealStartLetters() {
   // Positions shown; -1 for none.
   int p = -1;
   int q = -1;
-  const bool random_places = IsTrue(settings_.Aleatoire);
+  const bool random_places = view_.random_places;
   auto draw = [&] { return static_cast<int>(std::floor(random_.Uniform() * n)); };
-  if (settings_.OptionVal == "1") {
+  if (view_.start_letters == 1) {
     p = random_places ? draw() : 0;
-  } else if (settings_.OptionVal == "2") {
+  } else if (view_.start_letters == 2) {
     if (random_places) {
       do {
         p = draw();
@@ -112,7 +112,7 @@ void Game::RevealStartLetters() {
       q = 1;
     }
   }
-  if (settings_.OptionVal == "0" || settings_.OptionVal == "1" || settings_.OptionVal == "2") {
+  if (view_.start_letters >= 0) {
     for (int k = 0; k < n; ++k) {
       if (k == p || k == q) {
         model_.Label1[k] = model_.Mot1.substr(k, 1);

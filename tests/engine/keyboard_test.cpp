@@ -262,7 +262,7 @@ TEST_F(EngineKeyboardTest, LayoutSetsTheCaptionsAndTheHiddenKey) {
   };
   Load();
   for (const Case& c : cases) {
-    g().settings().Typeclavier = c.layout;
+    g().SetSetting(&GameSettings::Typeclavier, c.layout);
     g().ApplyKeyboardLayout();
     const std::string captions =
         m().Key[1].caption + m().Key[2].caption + m().Key[11].caption + m().Key[21].caption;
