@@ -70,7 +70,7 @@ void BM_SubmitAttempt(benchmark::State& bench, bool word_check) {
   SilentHost host(dir.path());
   Game game(host, 1);
   game.OnLoad();
-  game.settings().MotExistant = word_check ? "1" : "0";
+  game.SetSetting(&GameSettings::MotExistant, word_check ? "1" : "0");
   game.RunCommand(0);
   game.model().Mot1 = "BALLONS";
   game.model().Mot2 = "AAABALL";  // a word of the list, some letters badly placed

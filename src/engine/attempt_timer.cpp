@@ -18,6 +18,7 @@ void Game::StartAttemptTimer() {
   state_.KeyGuard = 0;
   model_.FocusedControl = Focus::kGameTitr;
   model_.Timer1Interval = kTimer1Interval;
+  ++model_.CountdownsStarted;
 }
 
 void Game::StopAttemptTimer() {
@@ -43,7 +44,7 @@ void Game::OnTimer1Tick() {
 
   // An interval of 0, or one that is no number, stops the countdown: the
   // attempt goes on without a time limit, and the rest of the tick still runs.
-  const double interval = NumberOf(settings_.IntervalTemps);
+  const double interval = view_.interval;
   const auto percent =
       interval != 0 ? ToInt32(state_.ElapsedSeconds / interval * 100.0) : std::nullopt;
   if (percent) {

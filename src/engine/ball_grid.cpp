@@ -14,14 +14,7 @@ constexpr int kDrawStepMilliseconds = 2;
 }  // namespace
 
 int Game::FirstFullLine() const {
-  for (int line = 1; line <= kBallLineCount; ++line) {
-    int count = 0;
-    for (int n = 1; n <= 5; ++n) {
-      if (state_.Balls[state_.BallLines[n][line]] == 1) ++count;
-    }
-    if (count == 5) return line;
-  }
-  return 0;
+  return tavik::FirstFullLine(state_.Balls);
 }
 
 int Game::DrawFreeCell() {
@@ -80,8 +73,7 @@ void Game::AnimateDraw(Panel& panel) {
 }
 
 void Game::DrawBall() {
-  model_.Temps.fill_style = kFillNone;
-  model_.InfoTimer.clear();
+  HideCountdown();
   host_.Repaint();
 
   // Entries 25 to 30 are never set, so the draw always ends.
@@ -91,8 +83,7 @@ void Game::DrawBall() {
   } while (state_.Balls[d] == 1);
 
   if (d < kBallCells) {
-    model_.BouleNoire.visible = false;
-    model_.BoulePict.visible = false;
+    HideBlackBall();
     model_.Alerteur.caption = Local(234);
     state_.Balls[d] = 1;
     AnimateDraw(model_.Roue[d]);
@@ -115,8 +106,7 @@ void Game::DrawBall() {
 void Game::CheckLines() {
   const int line = FirstFullLine();
   if (line == 0) return;
-  for (int n = 1; n <= 5; ++n) {
-    const int cell = state_.BallLines[n][line];
+  for (const int cell : kGridLineCells[line - 1]) {
     model_.Roue[cell].fill_style = kFillNone;
     model_.RoueIco[cell].picture = BallPicture::kGreen;
   }

@@ -3,35 +3,21 @@
 #include "engine/game.h"
 
 namespace tavik {
-namespace {
-
-// The 12 lines of the ball grid: five rows, five columns, then the diagonal
-// from the top-left corner and the one from the bottom-left corner upwards.
-constexpr int kLines[kBallLineCount][5] = {
-    {0, 1, 2, 3, 4},      {5, 6, 7, 8, 9},    {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19},
-    {20, 21, 22, 23, 24}, {0, 5, 10, 15, 20}, {1, 6, 11, 16, 21},   {2, 7, 12, 17, 22},
-    {3, 8, 13, 18, 23},   {4, 9, 14, 19, 24}, {0, 6, 12, 18, 24},   {20, 16, 12, 8, 4},
-};
-
-}  // namespace
 
 void Game::BuildBoardTables() {
   for (int row = 0; row < kRows; ++row) state_.RowFirst[row] = static_cast<int16_t>(7 * row);
   for (int line = 1; line <= kBallLineCount; ++line) {
     for (int n = 1; n <= 5; ++n) {
-      state_.BallLines[n][line] = static_cast<int16_t>(kLines[line - 1][n - 1]);
+      state_.BallLines[n][line] = static_cast<int16_t>(kGridLineCells[line - 1][n - 1]);
     }
   }
 }
 
 void Game::ResetBoard() {
   HideRankIndicator();
-  model_.VisuMots.caption = "0";
-  model_.VisuErreurs.caption = "0";
+  ZeroScoreDisplays();
   model_.Alerteur.caption.clear();
-  model_.Temps.fill_style = kFillNone;
-  model_.InfoTimer.clear();
-  model_.Score.caption = "0";
+  HideCountdown();
   model_.Suivant.visible = false;
   ClearBoard();
   ClearBallGrid();
@@ -57,6 +43,22 @@ void Game::ClearBallGrid() {
 void Game::ClearInputRow() {
   const int n = WordLength();
   for (int k = 0; k < n; ++k) model_.Saisie1[k].clear();
+}
+
+void Game::HideCountdown() {
+  model_.Temps.fill_style = kFillNone;
+  model_.InfoTimer.clear();
+}
+
+void Game::HideBlackBall() {
+  model_.BouleNoire.visible = false;
+  model_.BoulePict.visible = false;
+}
+
+void Game::ZeroScoreDisplays() {
+  model_.Score.caption = "0";
+  model_.VisuMots.caption = "0";
+  model_.VisuErreurs.caption = "0";
 }
 
 void Game::HideRankIndicator() {

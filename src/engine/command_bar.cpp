@@ -74,13 +74,13 @@ void Game::RunCommand(int index) {
       }
       return;
     case 1: {
-      const int16_t nombre = ToInt16(NumberOf(settings_.Nombre)).value_or(0);
-      const int16_t langage = ToInt16(NumberOf(settings_.Langage)).value_or(0);
+      const int16_t nombre = ToInt16(view_.nombre).value_or(0);
+      const int16_t langage = ToInt16(view_.langage).value_or(0);
       host_.OpenDialog(Dialog::kSettings);
       button.bevel = kBevelNone;
       ApplyLanguage();
-      if (ToInt16(NumberOf(settings_.Nombre)).value_or(0) != nombre ||
-          ToInt16(NumberOf(settings_.Langage)).value_or(0) != langage) {
+      if (ToInt16(view_.nombre).value_or(0) != nombre ||
+          ToInt16(view_.langage).value_or(0) != langage) {
         ApplyWordLength(WordLength());
       }
       return;
@@ -100,7 +100,7 @@ void Game::RunCommand(int index) {
       break;
     case 6: {
       const std::string path = DataPath(
-          model_.Repertoire, IsTrue(settings_.Langage) ? kHelpFileEnglish : kHelpFileFrench);
+          model_.Repertoire, view_.english ? kHelpFileEnglish : kHelpFileFrench);
       if (!host_.StartHelpViewer(path)) {
         host_.ShowMessage(JoinLines(Local(110), Local(118)), "", kStyleStop);
       }
@@ -112,12 +112,12 @@ void Game::RunCommand(int index) {
 
 void Game::OnRegClick(int index) {
   if ((index == 0 || index == 1) && model_.Bouton[1].enabled()) {
-    settings_.MotExistant = index == 0 ? "0" : "1";
+    SetSetting(&GameSettings::MotExistant, index == 0 ? "0" : "1");
     model_.Reg[1] = index == 0;
     ComputeScoreCoefficient();
   } else if (index == 2 || index == 3) {
     model_.Reg[3] = index == 2;
-    settings_.ActivationSons = index == 2 ? 0 : 1;
+    ChangeSettings([index](GameSettings& s) { s.ActivationSons = index == 2 ? 0 : 1; });
   }
   StoreSettings();
 }

@@ -4,17 +4,10 @@
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/rules.h"
 #include "text/text_table.h"
 
 namespace tavik {
-namespace {
-
-// Letter k + 1 of a text, '\0' beyond its end.
-char LetterAt(const std::string& text, int k) {
-  return k < static_cast<int>(text.size()) ? text[k] : '\0';
-}
-
-}  // namespace
 
 int Game::FindAttempt() const {
   const int n = words_.WordCount();
@@ -47,66 +40,64 @@ bool Game::AttemptIsKnown() const {
 }
 
 void Game::SubmitAttempt() {
+  if (!AttemptPassesWordCheck() && !AskToAddUnknownWord()) {
+    AttemptLost();
+    return;
+  }
+  const Marks marks = MarkAttempt(model_.Mot1, model_.Mot2, WordLength());
+  KeepMarks(marks);
+  RevealAttemptRow();
+  AnnounceMarks();
+  ScoreLetters(marks);
+  MoveOnAfterAttempt(marks);
+}
+
+bool Game::AttemptPassesWordCheck() {
+  if (!view_.word_check) return true;
+  if (!AttemptIsKnown()) return false;
+  model_.Alerteur.caption.clear();
+  return true;
+}
+
+bool Game::AskToAddUnknownWord() {
+  model_.Alerteur.caption = Local(230);
+  model_.Cache.back = model_.BackColour;
+  model_.Cache.visible = true;
+  word_refused_ = false;
+  state_.AddWordResult = host_.AskAddWord();
+  model_.Cache.visible = false;
+  if (state_.AddWordResult == kAddWordNo) {
+    host_.Announce({AnnouncementKind::kUnknownWord, model_.Mot2});
+    return false;
+  }
+  // The attempt counts either way; only a word really added is announced.
+  if (!word_refused_) model_.Alerteur.caption = Local(514);
+  return true;
+}
+
+void Game::KeepMarks(const Marks& marks) {
   const int n = WordLength();
-
-  if (IsTrue(settings_.MotExistant)) {
-    if (AttemptIsKnown()) {
-      model_.Alerteur.caption.clear();
-    } else {
-      model_.Alerteur.caption = Local(230);
-      model_.Cache.back = model_.BackColour;
-      model_.Cache.visible = true;
-      word_refused_ = false;
-      state_.AddWordResult = host_.AskAddWord();
-      model_.Cache.visible = false;
-      if (state_.AddWordResult == kAddWordNo) {
-        host_.Announce({AnnouncementKind::kUnknownWord, model_.Mot2});
-        AttemptLost();
-        return;
-      }
-      // The attempt counts either way; only a word really added is announced.
-      if (!word_refused_) model_.Alerteur.caption = Local(514);
-    }
-  }
-
   for (int k = 0; k < n; ++k) {
-    state_.Marks[k] = 0;
-    state_.HiddenUsed[k] = 0;
-  }
-  for (int k = 0; k < n; ++k) {
+    state_.Marks[k] = marks.mark[k];
+    state_.HiddenUsed[k] = marks.hidden_used[k];
     state_.HiddenLetters[k] = LetterAt(model_.Mot1, k);
     state_.AttemptLetters[k] = LetterAt(model_.Mot2, k);
+    if (marks.mark[k] == kMarkWellPlaced) state_.KnownLetters[k] = 1;
   }
-  // Well placed first, so that a letter found in place is never also counted
-  // elsewhere; then each other letter takes the leftmost free equal letter.
-  for (int k = 0; k < n; ++k) {
-    if (state_.HiddenLetters[k] == state_.AttemptLetters[k]) {
-      state_.Marks[k] = 2;
-      state_.KnownLetters[k] = 1;
-      state_.HiddenUsed[k] = 1;
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (state_.Marks[i] == 0 && state_.HiddenUsed[j] == 0 &&
-          state_.HiddenLetters[j] == state_.AttemptLetters[i]) {
-        state_.Marks[i] = 1;
-        state_.HiddenUsed[j] = 1;
-      }
-    }
-  }
+}
 
+void Game::RevealAttemptRow() {
   // The row is revealed cell by cell, each with its sound.
   const int row = state_.AttemptRow;
   for (int c = state_.RowFirst[row], k = 0; c <= state_.RowLast[row]; ++c, ++k) {
     const char letter = state_.AttemptLetters[k];
     model_.Label1[c].assign(letter ? 1 : 0, letter);
     switch (state_.Marks[k]) {
-      case 2:
+      case kMarkWellPlaced:
         model_.Shape2[c] = Marker::kWellPlaced;
         PlayEventSound(kSoundWellPlaced);
         break;
-      case 1:
+      case kMarkBadlyPlaced:
         model_.Shape2[c] = Marker::kBadlyPlaced;
         PlayEventSound(kSoundBadlyPlaced);
         break;
@@ -116,27 +107,23 @@ void Game::SubmitAttempt() {
         break;
     }
   }
+}
 
-  {
-    Announcement marks{AnnouncementKind::kAttempt, model_.Mot2};
-    for (int k = 0; k < n; ++k) marks.marks[k] = state_.Marks[k];
-    marks.letters = n;
-    host_.Announce(marks);
-  }
+void Game::AnnounceMarks() {
+  const int n = WordLength();
+  Announcement marks{AnnouncementKind::kAttempt, model_.Mot2};
+  for (int k = 0; k < n; ++k) marks.marks[k] = state_.Marks[k];
+  marks.letters = n;
+  host_.Announce(marks);
+}
 
-  int points = 0;
-  int well_placed = 0;
-  for (int k = 0; k < n; ++k) {
-    if (state_.Marks[k] == 1) points += 1;
-    if (state_.Marks[k] == 2) {
-      points += 3;
-      ++well_placed;
-    }
-  }
-  SetScoreNumber(ScoreNumber() + points);
+void Game::ScoreLetters(const Marks& marks) {
+  SetScoreNumber(ScoreNumber() + LetterPoints(marks, WordLength()));
   UpdateRankIndicator();
+}
 
-  if (well_placed == n) {
+void Game::MoveOnAfterAttempt(const Marks& marks) {
+  if (AllWellPlaced(marks, WordLength())) {
     state_.InputOpen = 0;
     WordFound();
   } else if (state_.AttemptRow == 5) {
@@ -154,7 +141,7 @@ void Game::PrepareRow(int row) {
     if (state_.KnownLetters[k] == 1) {
       model_.Label1[c].assign(1, state_.HiddenLetters[k]);
     } else {
-      model_.Label1[c] = ".";
+      model_.Label1[c].assign(1, '.');
     }
   }
 }

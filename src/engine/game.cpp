@@ -10,7 +10,8 @@
 
 namespace tavik {
 
-Game::Game(Host& host, uint32_t seed) : host_(host), random_(seed) {
+Game::Game(Host& host, uint32_t seed)
+    : host_(host), random_(seed), view_(ViewOf(settings_, host.DecimalSeparator())) {
   // The design look of the controls, before any setting is applied.
   model_.TitreFond[2] = "Score";
   for (int i = 0; i < kCommandButtons; ++i) model_.Bouton[i].icon = -1;
@@ -33,12 +34,21 @@ Game::Game(Host& host, uint32_t seed) : host_(host), random_(seed) {
   model_.Key[kKeyClear].back = kRed;
 }
 
+void Game::ChangeSettings(const std::function<void(GameSettings&)>& change) {
+  change(settings_);
+  view_ = ViewOf(settings_, host_.DecimalSeparator());
+}
+
+void Game::SetSetting(std::string GameSettings::*label, std::string text) {
+  ChangeSettings([&](GameSettings& s) { s.*label = std::move(text); });
+}
+
 const std::string& Game::Local(int base) const {
   return LocalText(base, settings_.Langage);
 }
 
 int Game::WordLength() const {
-  return WordLengthOf(settings_.Nombre);
+  return view_.word_length;
 }
 
 double Game::NumberOf(std::string_view text) const {

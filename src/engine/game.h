@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "engine/host.h"
 #include "engine/key_tables.h"
 #include "engine/model.h"
+#include "engine/rules.h"
 #include "engine/random.h"
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
@@ -46,8 +48,13 @@ class Game {
   const MainWindowModel& model() const { return model_; }
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
-  GameSettings& settings() { return settings_; }
+  // The settings as the file keeps them, and as the game uses them. Every
+  // change goes through ChangeSettings or SetSetting, which keep the view to
+  // the texts.
   const GameSettings& settings() const { return settings_; }
+  const SettingsView& view() const { return view_; }
+  void ChangeSettings(const std::function<void(GameSettings&)>& change);
+  void SetSetting(std::string GameSettings::*label, std::string text);
   WordList& word_list() { return words_; }
   // The other forms that count as attempts, beside the dictionary; empty
   // when the attempt list of the language and length could not be read.
@@ -62,10 +69,9 @@ class Game {
   const std::string& Local(int base) const;
   // The word length, 6 or 7, that Nombre selects.
   int WordLength() const;
-  // The number a setting or display text holds, with the locale's decimal
-  // separator; 0 when it holds none.
+  // The number a display text holds, with the locale's decimal separator; 0
+  // when it holds none.
   double NumberOf(std::string_view text) const;
-  bool IsTrue(std::string_view text) const { return NumberOf(text) != 0; }
   // The score held by the caption of Score.
   double ScoreNumber() const;
 
@@ -91,6 +97,11 @@ class Game {
   void ClearInputRow();
   void HideRankIndicator();
   void ResetRankIndicator();
+  // The displays of a word put away: the countdown bar and its seconds, the
+  // black ball, the score and the word counters at 0.
+  void HideCountdown();
+  void HideBlackBall();
+  void ZeroScoreDisplays();
 
   // Attempt evaluation.
   void SubmitAttempt();
@@ -163,8 +174,24 @@ class Game {
   void RecordNewScore();
 
  private:
+  // The steps of SubmitAttempt, in their order.
+  // The word check: false for an attempt that is no known word.
+  bool AttemptPassesWordCheck();
+  // Asks whether to add the unknown attempt to the list: false when the
+  // player refuses, and the attempt is lost.
+  bool AskToAddUnknownWord();
+  void KeepMarks(const Marks& marks);
+  // Shows the attempt on its row, each cell's mark with its sound.
+  void RevealAttemptRow();
+  void AnnounceMarks();
+  void ScoreLetters(const Marks& marks);
+  // The word found, missed on the last row, or the next row opened.
+  void MoveOnAfterAttempt(const Marks& marks);
+
   void SetScoreNumber(double score);
   void ShowCounters();
+  // Shows Suivant with its caption and gives it the focus.
+  void OfferSuivant(const std::string& caption);
   // Runs the three-colour draw animation on a panel.
   void AnimateDraw(Panel& panel);
   // Draws a cell as PlaceRandomBall does; the cell is free in Balls.
@@ -174,6 +201,8 @@ class Game {
   void Raise(int key);
   void WriteLetter(char letter);
   void Backspace();
+  // Empties the input row and puts the cursor back on its first cell.
+  void EmptyInputRow();
   std::string InputRowWord() const;
   void ApplyRestoredSettings(const std::string& option_val, const std::string& aleatoire,
                              const std::string& interval, const std::string& mot_existant);
@@ -181,6 +210,7 @@ class Game {
   Host& host_;
   Random random_;
   GameSettings settings_;
+  SettingsView view_;
   GameState state_;
   MainWindowModel model_;
   WordList words_;

@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "text/numbers.h"
 
 namespace tavik {
 namespace {
@@ -30,9 +29,8 @@ KeyTables MakeKeyTables() {
   return t;
 }
 
-int LayoutColumn(std::string_view typeclavier, char decimal_separator) {
-  // A text that is no number reads as 0.
-  return ParseNumber(typeclavier, decimal_separator).value_or(0.0) == 0 ? 1 : 2;
+int LayoutColumn(KeyboardLayout layout) {
+  return layout == KeyboardLayout::kAzerty ? 1 : 2;
 }
 
 bool CountKeyPress(int16_t& key_guard) {

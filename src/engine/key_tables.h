@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "settings/game_settings.h"
+
 namespace tavik {
 
 inline constexpr int kKeyBackspace = 28;
@@ -29,10 +31,8 @@ struct KeyTables {
 // Both tables filled; every other cell 0.
 KeyTables MakeKeyTables();
 
-// The layout column a Typeclavier text selects, read as a setting is, with
-// the locale's decimal separator: 1 for a text reading 0 (AZERTY), 2 for any
-// other number.
-int LayoutColumn(std::string_view typeclavier, char decimal_separator);
+// The column of a layout in the tables: 1 AZERTY, 2 QWERTY.
+int LayoutColumn(KeyboardLayout layout);
 
 // Counts a key press in the shared guard (stopping at the largest 16-bit
 // value) and says whether it is taken: only when no press came since the

@@ -11,14 +11,14 @@ void Game::BuildKeyTables() {
 
 void Game::ApplyKeyboardLayout() {
   auto& key = model_.Key;
-  if (settings_.Typeclavier == "0") {
+  if (view_.key_captions == KeyboardLayout::kAzerty) {
     key[1].caption = "A";
     key[2].caption = "Z";
     key[11].caption = "Q";
     key[21].caption = "W";
     key[20].visible = true;
     key[27].visible = false;
-  } else if (settings_.Typeclavier == "1") {
+  } else if (view_.key_captions == KeyboardLayout::kQwerty) {
     key[1].caption = "Q";
     key[2].caption = "W";
     key[11].caption = "A";
@@ -45,6 +45,11 @@ void Game::WriteLetter(char letter) {
 void Game::Backspace() {
   --state_.CursorPos;
   model_.Saisie1[state_.CursorPos].clear();
+}
+
+void Game::EmptyInputRow() {
+  ClearInputRow();
+  state_.CursorPos = 0;
 }
 
 std::string Game::InputRowWord() const {
@@ -81,8 +86,7 @@ void Game::OnKeyDown(int key_code, int /*shift*/) {
   if (state_.InputOpen == 1 && key_code == kCodeDelete && state_.CursorPos > 0 &&
       state_.CursorPos <= WordLength()) {
     ShowPressed(kKeyClear);
-    ClearInputRow();
-    state_.CursorPos = 0;
+    EmptyInputRow();
   }
 }
 
@@ -100,7 +104,7 @@ void Game::OnKeyMouseDown(int key, int button) {
       if (key <= 27) {
         // The key a layout hides has no letter and cannot be clicked.
         const int letter =
-            keys_.CodeOfKey[key][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
+            keys_.CodeOfKey[key][LayoutColumn(view_.layout)];
         if (letter == 0) return;
         ShowPressed(key);
         WriteLetter(static_cast<char>(letter));
@@ -112,8 +116,7 @@ void Game::OnKeyMouseDown(int key, int button) {
       } else if (key == kKeyClear) {
         if (state_.CursorPos > 0) {
           ShowPressed(key);
-          ClearInputRow();
-          state_.CursorPos = 0;
+          EmptyInputRow();
         }
       }
     } else {
@@ -122,8 +125,7 @@ void Game::OnKeyMouseDown(int key, int button) {
         Backspace();
       } else if (key == kKeyClear) {
         ShowPressed(key);
-        ClearInputRow();
-        state_.CursorPos = 0;
+        EmptyInputRow();
       } else if (key == kKeyEnter) {
         SubmitInputRow(InputSource::kMouse);
       }
@@ -151,20 +153,21 @@ void Game::SubmitInputRow(InputSource source) {
   }
   model_.Mot2 = InputRowWord();
   SubmitAttempt();
-  ClearInputRow();
-  state_.CursorPos = 0;
+  EmptyInputRow();
 }
 
 void Game::FlashKey(int code) {
   const int upper = IsLowerLetter(code) ? code - 32 : code;
   if (upper < 0 || upper > 256) return;
-  const int key =
-      keys_.KeyOfCode[upper][LayoutColumn(settings_.Typeclavier, host_.DecimalSeparator())];
+  const int key = keys_.KeyOfCode[upper][LayoutColumn(view_.layout)];
+  // A key still shown pressed from its last flash keeps the release it has.
+  const bool shown_pressed = state_.FlashedKey == key && model_.Key[key].bevel == kBevelInset;
   if (state_.FlashedKey != 0 && state_.FlashedKey != key) Raise(state_.FlashedKey);
   if (key == 0) return;
   ShowPressed(key);
   host_.Repaint();
   model_.MontreInterval = kMontreInterval;
+  if (!shown_pressed) ++model_.KeyFlashes;
   state_.FlashedKey = static_cast<int16_t>(key);
 }
 

@@ -183,6 +183,11 @@ struct MainWindowModel {
   // Timers: the interval each wants, 0 when stopped.
   int Timer1Interval = 0;
   int MontreInterval = 0;
+  // Counted up each time an attempt's countdown starts, and each time a key
+  // not yet shown pressed is flashed: the window then starts that timer
+  // afresh, a whole interval before its first tick.
+  uint32_t CountdownsStarted = 0;
+  uint32_t KeyFlashes = 0;
 
   // Hidden labels: paths and the score entry.
   std::string Repertoire;

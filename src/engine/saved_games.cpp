@@ -54,11 +54,13 @@ void Game::SaveGame() {
 
 void Game::ApplyRestoredSettings(const std::string& option_val, const std::string& aleatoire,
                                  const std::string& interval, const std::string& mot_existant) {
-  settings_.OptionVal = option_val;
-  settings_.Aleatoire = aleatoire;
-  settings_.IntervalTemps = interval;
-  settings_.MotExistant = mot_existant;
-  model_.Reg[1] = !IsTrue(settings_.MotExistant);
+  ChangeSettings([&](GameSettings& s) {
+    s.OptionVal = option_val;
+    s.Aleatoire = aleatoire;
+    s.IntervalTemps = interval;
+    s.MotExistant = mot_existant;
+  });
+  model_.Reg[1] = !view_.word_check;
   ComputeScoreCoefficient();
 }
 

@@ -33,19 +33,16 @@ float ScoreCoefficient(double option_val, double aleatoire, double mot_existant,
 
 void Game::ComputeScoreCoefficient() {
   const float coefficient =
-      ScoreCoefficient(NumberOf(settings_.OptionVal), NumberOf(settings_.Aleatoire),
-                       NumberOf(settings_.MotExistant), NumberOf(settings_.IntervalTemps));
+      ScoreCoefficient(view_.option_val, view_.aleatoire, view_.mot_existant, view_.interval);
   state_.Coefficient = coefficient;
-  settings_.Poidscore = FormatTwoDecimals(coefficient, host_.DecimalSeparator());
+  SetSetting(&GameSettings::Poidscore, FormatTwoDecimals(coefficient, host_.DecimalSeparator()));
   model_.VisuPoids.caption = "X " + settings_.Poidscore;
 }
 
 void Game::ScoreFoundWord() {
-  const int base = 100 - 10 * state_.AttemptRow;
-  // The points follow the two-decimal text, counted in hundredths so that a
-  // coefficient of 1,15 gives 115 points on the first row, not 114.99...
-  const double hundredths = std::round(NumberOf(settings_.Poidscore) * 100.0);
-  SetScoreNumber(std::floor(ScoreNumber() + base * hundredths / 100.0));
+  // The points follow the two-decimal text of the coefficient.
+  SetScoreNumber(
+      ScoreAfterFoundWord(ScoreNumber(), state_.AttemptRow, view_.coefficient));
 }
 
 void Game::UpdateRankIndicator() {

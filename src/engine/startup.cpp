@@ -41,7 +41,7 @@ void Game::OnLoad() {
 
   auto loaded = LoadSettings(model_.Repertoire, model_.Repertoire, host_.DecimalSeparator());
   if (!loaded) host_.Fatal(SettingsFatalMessage());
-  settings_ = std::move(*loaded);
+  ChangeSettings([&](GameSettings& s) { s = std::move(*loaded); });
   ApplySettings();
 
   ApplyKeyboardLayout();
@@ -50,7 +50,7 @@ void Game::OnLoad() {
   model_.Left = (screen.width - model_.Width) / 2;
   model_.Top = (screen.height - model_.Height) / 2;
 
-  if (NumberOf(settings_.Langage) == 5) {
+  if (view_.langage == 5) {
     host_.SetBusyPointer(false);
     host_.OpenDialog(Dialog::kLanguageChoice);
     host_.SetBusyPointer(true);
@@ -89,20 +89,18 @@ void Game::OnResize() {
 }
 
 void Game::ApplySettings() {
-  model_.Reg[1] = !IsTrue(settings_.MotExistant);
-  model_.BackColour = static_cast<Colour>(
-      TextToInt32(settings_.MaxiJoueur, host_.DecimalSeparator()).value_or(kDesignBackColour));
+  model_.Reg[1] = !view_.word_check;
+  model_.BackColour = static_cast<Colour>(view_.back_colour.value_or(kDesignBackColour));
   ComputeScoreCoefficient();
   ApplyKeyboardVisibility();
-  model_.BasGrilleColour = static_cast<Colour>(
-      TextToInt32(settings_.Fondclavier, host_.DecimalSeparator()).value_or(kBlue));
+  model_.BasGrilleColour = static_cast<Colour>(view_.keyboard_colour.value_or(kBlue));
   model_.Reg[3] = settings_.ActivationSons != 1;
 }
 
 void Game::ApplyKeyboardVisibility() {
   if (host_.IsMaximized()) return;
   const int h = ToInt16(host_.MinimumWindowHeight() - kFrameAllowance).value_or(0);
-  const bool shown = NumberOf(settings_.Visiclavier) == 1;
+  const bool shown = view_.keyboard_shown;
   model_.Height = h + (shown ? kHeightWithKeyboard : kHeightWithoutKeyboard);
   model_.BasGrilleVisible = shown;
 }
@@ -113,7 +111,7 @@ void Game::ApplyLanguage() {
   b[1].icon = 3;
   b[3].icon = 5;
   b[4].icon = 7;
-  const int shift = IsTrue(settings_.Langage) ? 1 : 0;
+  const int shift = view_.english ? 1 : 0;
   for (const CaptionId& c : kCaptions) {
     const std::string& text = Text(c.french_id + shift);
     if (c.button >= 0) b[c.button].caption = text;

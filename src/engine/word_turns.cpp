@@ -28,12 +28,10 @@ void Game::StartNewGame() {
     RevealStartLetters();
     DealBallGrid();
     ResetRankIndicator();
-    model_.Score.caption = "0";
     state_.WordsMissed = 0;
     state_.WordsPlayed = 0;
-    model_.VisuMots.caption = "0";
-    model_.VisuErreurs.caption = "0";
     state_.LineBonuses = 0;
+    ZeroScoreDisplays();
   }
 }
 
@@ -50,23 +48,10 @@ void Game::StopGame() {
   SetCommandBarState(CommandBarState::kIdle);
   model_.Bouton[0].bevel = kBevelRaised;
 
-  HideRankIndicator();
   state_.InputOpen = 0;
   StopAttemptTimer();
-
-  model_.VisuMots.caption = "0";
-  model_.VisuErreurs.caption = "0";
-  model_.Alerteur.caption.clear();
-  model_.Temps.fill_style = kFillNone;
-  model_.InfoTimer.clear();
-  model_.BouleNoire.visible = false;
-  model_.BoulePict.visible = false;
-  model_.Score.caption = "0";
-  model_.Suivant.visible = false;
-
-  ClearBoard();
-  ClearBallGrid();
-  ClearInputRow();
+  ResetBoard();
+  HideBlackBall();
 }
 
 void Game::StartWord() {
@@ -75,8 +60,7 @@ void Game::StartWord() {
   model_.HoveredButton = 0;
 
   model_.Alerteur.caption.clear();
-  model_.BouleNoire.visible = false;
-  model_.BoulePict.visible = false;
+  HideBlackBall();
   model_.Suivant.visible = false;
 
   if (state_.RedealGrid == 1) {
@@ -102,14 +86,8 @@ void Game::StartWord() {
   model_.Mot2.clear();
 
   ClearBoard();
-
-  state_.InputOpen = 1;
-  state_.KeyGuard = 0;
-  model_.FocusedControl = Focus::kGameTitr;
-
-  state_.CursorPos = 0;
-  ClearInputRow();
-
+  EmptyInputRow();
+  // The countdown opens the input row to the keys and gives it the focus.
   state_.AttemptRow = 0;
   StartAttemptTimer();
 }
@@ -119,11 +97,11 @@ void Game::RevealStartLetters() {
   // Positions shown; -1 for none.
   int p = -1;
   int q = -1;
-  const bool random_places = IsTrue(settings_.Aleatoire);
+  const bool random_places = view_.random_places;
   auto draw = [&] { return static_cast<int>(std::floor(random_.Uniform() * n)); };
-  if (settings_.OptionVal == "1") {
+  if (view_.start_letters == 1) {
     p = random_places ? draw() : 0;
-  } else if (settings_.OptionVal == "2") {
+  } else if (view_.start_letters == 2) {
     if (random_places) {
       do {
         p = draw();
@@ -134,20 +112,20 @@ void Game::RevealStartLetters() {
       q = 1;
     }
   }
-  if (settings_.OptionVal == "0" || settings_.OptionVal == "1" || settings_.OptionVal == "2") {
+  if (view_.start_letters >= 0) {
     for (int k = 0; k < n; ++k) {
       if (k == p || k == q) {
         model_.Label1[k] = model_.Mot1.substr(k, 1);
         state_.KnownLetters[k] = 1;
       } else {
-        model_.Label1[k] = ".";
+        model_.Label1[k].assign(1, '.');
         state_.KnownLetters[k] = 0;
       }
       model_.Saisie1[k].clear();
     }
   }
   for (int k = 0; k < n; ++k) {
-    state_.HiddenLetters[k] = k < static_cast<int>(model_.Mot1.size()) ? model_.Mot1[k] : '\0';
+    state_.HiddenLetters[k] = LetterAt(model_.Mot1, k);
   }
 }
 
@@ -160,9 +138,7 @@ void Game::WordFound() {
   CheckLines();
   ++state_.WordsPlayed;
   ShowCounters();
-  model_.Suivant.caption = Local(236);
-  model_.Suivant.visible = true;
-  model_.FocusedControl = Focus::kSuivant;
+  OfferSuivant(Local(236));
   SetCommandBarState(CommandBarState::kBetweenWords);
 }
 
@@ -174,14 +150,11 @@ void Game::WordMissed() {
   ++state_.WordsMissed;
   ++state_.WordsPlayed;
   ShowCounters();
+  state_.ElapsedPercent = 0;
+  HideCountdown();
   if (state_.WordsMissed == 3) {
-    model_.Suivant.caption = Local(242);
-    state_.ElapsedPercent = 0;
-    model_.Suivant.visible = true;
-    model_.FocusedControl = Focus::kSuivant;
+    OfferSuivant(Local(242));
     SetCommandBarState(CommandBarState::kIdle);
-    model_.Temps.fill_style = kFillNone;
-    model_.InfoTimer.clear();
     host_.Announce({AnnouncementKind::kGameOver, "", ScoreNumber()});
     if (state_.WindowNormal == 1) {
       RecordNewScore();
@@ -189,14 +162,15 @@ void Game::WordMissed() {
       state_.ScoreEntryPending = 1;
     }
   } else {
-    model_.Suivant.caption = Local(236);
-    state_.ElapsedPercent = 0;
-    model_.Suivant.visible = true;
+    OfferSuivant(Local(236));
     SetCommandBarState(CommandBarState::kBetweenWords);
-    model_.FocusedControl = Focus::kSuivant;
-    model_.Temps.fill_style = kFillNone;
-    model_.InfoTimer.clear();
   }
+}
+
+void Game::OfferSuivant(const std::string& caption) {
+  model_.Suivant.caption = caption;
+  model_.Suivant.visible = true;
+  model_.FocusedControl = Focus::kSuivant;
 }
 
 void Game::OnSuivantClick() {
@@ -205,19 +179,8 @@ void Game::OnSuivantClick() {
     RevealStartLetters();
     return;
   }
-  HideRankIndicator();
-  model_.Alerteur.caption.clear();
-  model_.Temps.fill_style = kFillNone;
-  model_.InfoTimer.clear();
-  model_.BouleNoire.visible = false;
-  model_.BoulePict.visible = false;
-  model_.Score.caption = "0";
-  model_.VisuMots.caption = "0";
-  model_.VisuErreurs.caption = "0";
-  model_.Suivant.visible = false;
-  ClearBoard();
-  ClearBallGrid();
-  ClearInputRow();
+  ResetBoard();
+  HideBlackBall();
 }
 
 }  // namespace tavik

@@ -79,6 +79,34 @@ bool Encodable(std::string_view text) {
 
 }  // namespace
 
+SettingsView ViewOf(const GameSettings& s, char decimal_separator) {
+  auto number = [&](const std::string& text) {
+    return ParseNumber(text, decimal_separator).value_or(0.0);
+  };
+  SettingsView v;
+  v.option_val = number(s.OptionVal);
+  v.start_letters = s.OptionVal == "0" ? 0 : s.OptionVal == "1" ? 1 : s.OptionVal == "2" ? 2 : -1;
+  v.aleatoire = number(s.Aleatoire);
+  v.random_places = v.aleatoire != 0;
+  v.interval = number(s.IntervalTemps);
+  v.mot_existant = number(s.MotExistant);
+  v.word_check = v.mot_existant != 0;
+  v.coefficient = number(s.Poidscore);
+  v.word_length = WordLengthOf(s.Nombre);
+  v.nombre = number(s.Nombre);
+  v.langage = number(s.Langage);
+  v.english = v.langage != 0;
+  v.visiclavier = number(s.Visiclavier);
+  v.keyboard_shown = v.visiclavier == 1;
+  v.layout = number(s.Typeclavier) == 0 ? KeyboardLayout::kAzerty : KeyboardLayout::kQwerty;
+  v.key_captions = s.Typeclavier == "0"   ? std::optional(KeyboardLayout::kAzerty)
+                   : s.Typeclavier == "1" ? std::optional(KeyboardLayout::kQwerty)
+                                          : std::nullopt;
+  v.back_colour = TextToInt32(s.MaxiJoueur, decimal_separator);
+  v.keyboard_colour = TextToInt32(s.Fondclavier, decimal_separator);
+  return v;
+}
+
 std::string StoredSoundPath(std::string_view game_folder, std::string_view path) {
   if (Encodable(path)) return std::string(path);
   std::string folder = SoundDirectoryPrefix(game_folder);

@@ -38,6 +38,53 @@ struct GameSettings {
   bool operator==(const GameSettings&) const = default;
 };
 
+enum class KeyboardLayout { kAzerty, kQwerty };
+
+// The settings as the game uses them, converted once from their texts when
+// they are read or changed, with the locale's decimal separator; a text that
+// is no number reads as 0.
+struct SettingsView {
+  // OptionVal, the letters shown at the start of a word, as a number (the
+  // score coefficient and the settings dialog read it so) and as the letters
+  // the board shows: 0, 1 or 2 for exactly that text, -1 for any other text,
+  // which shows none and leaves the letters known as they were.
+  double option_val = 2;
+  int start_letters = 2;
+  // Aleatoire: the letters are shown at random places when not 0.
+  double aleatoire = 0;
+  bool random_places = false;
+  // IntervalTemps: the seconds of an attempt; 0 for no time limit.
+  double interval = 30;
+  // MotExistant: attempts must be known words when not 0 (the coefficient
+  // doubles for 1 only).
+  double mot_existant = 0;
+  bool word_check = false;
+  // Poidscore, the coefficient as its two-decimal text reads.
+  double coefficient = 1;
+  // Nombre: the word length, 6 for exactly "6" and 7 for any other text,
+  // and the number the text holds.
+  int word_length = 7;
+  double nombre = 7;
+  // Langage: English for any number but 0; 5 until a language is chosen.
+  double langage = 5;
+  bool english = true;
+  // Visiclavier: the on-screen keyboard is shown for 1 only.
+  double visiclavier = 1;
+  bool keyboard_shown = true;
+  // Typeclavier: the letters the keys type, AZERTY for a text reading 0; the
+  // captions the keys show change only for exactly "0" or "1".
+  KeyboardLayout layout = KeyboardLayout::kAzerty;
+  std::optional<KeyboardLayout> key_captions = KeyboardLayout::kAzerty;
+  // MaxiJoueur and Fondclavier, the window and keyboard colours; nothing for
+  // a text that is no 32-bit integer.
+  std::optional<int32_t> back_colour = 16744576;
+  std::optional<int32_t> keyboard_colour = 16711680;
+
+  bool operator==(const SettingsView&) const = default;
+};
+
+SettingsView ViewOf(const GameSettings& settings, char decimal_separator);
+
 // How the file keeps a sound path: as it stands when Windows-1252 holds it;
 // a path under the game folder that it cannot hold (a folder named in
 // Cyrillic, say) relative to the game folder. Any other path stays as it is,

@@ -234,7 +234,7 @@ class CurrentWithFocus : public QObject {
 }  // namespace
 
 bool SpeaksEnglish(const Game& game) {
-  return game.IsTrue(game.settings().Langage);
+  return game.view().english;
 }
 
 QString Said(Say id, bool english) {

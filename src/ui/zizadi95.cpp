@@ -618,48 +618,27 @@ void Zizadi95::BuildKeyboard() {
 // ---------------------------------------------------------------------------
 // Input.
 
-Zizadi95::Before Zizadi95::Snapshot() const {
-  const MainWindowModel& m = game_->model();
-  const GameState& s = game_->state();
-  Before before;
-  before.mot1 = m.Mot1;
-  before.attempt_row = s.AttemptRow;
-  before.elapsed_seconds = s.ElapsedSeconds;
-  before.timer1_interval = m.Timer1Interval;
-  before.flashed_key = s.FlashedKey;
-  before.flashed_bevel =
-      s.FlashedKey > 0 && s.FlashedKey < kKeys ? m.Key[s.FlashedKey].bevel : kBevelNone;
-  return before;
-}
-
 void Zizadi95::Dispatch(const std::function<void()>& handler) {
-  const Before before = Snapshot();
   handler();
-  SyncTimers(&before);
   Render();
 }
 
-void Zizadi95::SyncTimers(const Before* before) {
+void Zizadi95::SyncTimers() {
   const MainWindowModel& m = game_->model();
-  const GameState& s = game_->state();
 
   // A new attempt starts its countdown afresh, a full second before the
   // first tick.
-  const bool attempt_started =
-      before != nullptr &&
-      (before->timer1_interval == 0 || before->mot1 != m.Mot1 ||
-       before->attempt_row != s.AttemptRow || s.ElapsedSeconds < before->elapsed_seconds);
+  const bool countdown_started = m.CountdownsStarted != followed_countdowns_;
+  followed_countdowns_ = m.CountdownsStarted;
   if (m.Timer1Interval <= 0) {
     timer1_.stop();
-  } else if (!timer1_.isActive() || timer1_.interval() != m.Timer1Interval || attempt_started) {
+  } else if (!timer1_.isActive() || timer1_.interval() != m.Timer1Interval || countdown_started) {
     timer1_.start(m.Timer1Interval);
   }
 
   // A key flashed again re-arms the release.
-  const bool flashed =
-      before != nullptr && s.FlashedKey > 0 && s.FlashedKey < kKeys &&
-      m.Key[s.FlashedKey].bevel == kBevelInset &&
-      (before->flashed_key != s.FlashedKey || before->flashed_bevel != kBevelInset);
+  const bool flashed = m.KeyFlashes != followed_flashes_;
+  followed_flashes_ = m.KeyFlashes;
   if (m.MontreInterval <= 0) {
     montre_.stop();
   } else if (!montre_.isActive() || flashed) {
@@ -892,7 +871,7 @@ void Zizadi95::Render(Paint paint) {
       suivant_->setFocus(Qt::OtherFocusReason);
     }
   }
-  SyncTimers(nullptr);
+  SyncTimers();
   if (access_ != nullptr) access_->Update();
 
   if (paint == Paint::kNow && isVisible()) {

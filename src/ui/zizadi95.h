@@ -80,17 +80,6 @@ class Zizadi95 : public QWidget {
   friend class ui::Zizadi95Access;
 
   ui::KeyRepeats key_repeats_;
-  // What the timers need to know of the attempt before an event, to tell
-  // whether the event started a new countdown or flashed a key.
-  struct Before {
-    std::string mot1;
-    int16_t attempt_row = 0;
-    int32_t elapsed_seconds = 0;
-    int timer1_interval = 0;
-    int16_t flashed_key = 0;
-    int flashed_bevel = 0;
-  };
-
   void Build();
   void BuildCommandBar();
   void BuildDisplays();
@@ -100,8 +89,8 @@ class Zizadi95 : public QWidget {
 
   // Runs one handler of the game, then re-arms the timers and renders.
   void Dispatch(const std::function<void()>& handler);
-  Before Snapshot() const;
-  void SyncTimers(const Before* before);
+  // Starts and stops the timers as the model asks.
+  void SyncTimers();
   void HandleKey(QKeyEvent* event);
 
   void RenderWindow();
@@ -143,6 +132,10 @@ class Zizadi95 : public QWidget {
 
   QTimer timer1_;
   QTimer montre_;
+  // The model's counts of countdowns started and keys flashed that the
+  // timers have followed.
+  uint32_t followed_countdowns_ = 0;
+  uint32_t followed_flashes_ = 0;
 
   QPixmap yellow_ball_;
   QPixmap green_ball_;

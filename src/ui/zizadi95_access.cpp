@@ -144,7 +144,7 @@ Zizadi95Access::Zizadi95Access(Zizadi95& window, Game& game, Dispatcher dispatch
 Zizadi95Access::~Zizadi95Access() = default;
 
 bool Zizadi95Access::English() const {
-  return game_.IsTrue(game_.settings().Langage);
+  return game_.view().english;
 }
 
 bool Zizadi95Access::Typing() const {
@@ -209,7 +209,7 @@ void Zizadi95Access::Update() {
                                     : m.InfoTimer + " " + Spoken(Say::kSecondsLeft, english);
   SetName(window_.temps_, Q(LabelValue(m.TitreFond[0], time_left, english)));
   {
-    const double interval = game_.NumberOf(game_.settings().IntervalTemps);
+    const double interval = game_.view().interval;
     const double left = game_.NumberOf(m.InfoTimer);
     SetValue(window_.temps_, m.InfoTimer.empty() ? std::nullopt : std::optional<double>(left),
              std::max(interval, left));

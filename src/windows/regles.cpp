@@ -10,17 +10,12 @@
 namespace tavik {
 namespace {
 
-// The value a scroll bar takes from a setting's text: the number rounded as
-// the game converts to an integer, held inside the bar's range.
-int ScrollValue(const Game& game, const std::string& text, int low, int high) {
-  const double number = game.NumberOf(text);
+// The value a scroll bar takes from a setting's number: rounded as the game
+// converts to an integer, held inside the bar's range.
+int ScrollValue(double number, int low, int high) {
   const auto value = ToInt16(number);
   if (!value) return number < 0 ? low : high;
   return std::clamp<int>(*value, low, high);
-}
-
-bool IsZero(const Game& game, const std::string& text) {
-  return game.NumberOf(text) == 0;
 }
 
 }  // namespace
@@ -35,22 +30,19 @@ const std::array<Colour, kPaletteCells> kPalette = {
 };
 
 ReglesDialog::ReglesDialog(Game& game) : game_(game) {
-  const GameSettings& s = game_.settings();
-  const double option_val = game_.NumberOf(s.OptionVal);
-  Lettre = option_val == 0 ? 0 : option_val == 1 ? 1 : 2;
-  Bouton = !IsZero(game_, s.Aleatoire);
-  Bouton2 = !IsZero(game_, s.MotExistant);
-  Scrolling = ScrollValue(game_, s.IntervalTemps, kScrollingMin, kScrollingMax);
-  const char separator = game_.host().DecimalSeparator();
-  Ncouleur[0] = static_cast<Colour>(TextToInt32(s.MaxiJoueur, separator)
-                                        .value_or(static_cast<int32_t>(game_.model().BackColour)));
-  Ncouleur[1] =
-      static_cast<Colour>(TextToInt32(s.Fondclavier, separator)
-                              .value_or(static_cast<int32_t>(game_.model().BasGrilleColour)));
-  VScroll1 = ScrollValue(game_, s.Nombre, kVScroll1Min, kVScroll1Max);
-  Langue = IsZero(game_, s.Langage) ? 0 : 1;
-  Bouton3 = !IsZero(game_, s.Visiclavier);
-  Clavier = IsZero(game_, s.Typeclavier) ? 0 : 1;
+  const SettingsView& v = game_.view();
+  Lettre = v.option_val == 0 ? 0 : v.option_val == 1 ? 1 : 2;
+  Bouton = v.random_places;
+  Bouton2 = v.word_check;
+  Scrolling = ScrollValue(v.interval, kScrollingMin, kScrollingMax);
+  Ncouleur[0] = static_cast<Colour>(
+      v.back_colour.value_or(static_cast<int32_t>(game_.model().BackColour)));
+  Ncouleur[1] = static_cast<Colour>(
+      v.keyboard_colour.value_or(static_cast<int32_t>(game_.model().BasGrilleColour)));
+  VScroll1 = ScrollValue(v.nombre, kVScroll1Min, kVScroll1Max);
+  Langue = v.english ? 1 : 0;
+  Bouton3 = v.visiclavier != 0;
+  Clavier = v.layout == KeyboardLayout::kAzerty ? 0 : 1;
   ChoixFond1Inset = true;
 
   // Every control's handler runs once, so the settings hold exactly what the
@@ -74,45 +66,45 @@ void ReglesDialog::SelectLettre(int index) {
 
 void ReglesDialog::ClickBouton(bool ticked) {
   Bouton = ticked;
-  game_.settings().Aleatoire = ticked ? "1" : "0";
+  game_.SetSetting(&GameSettings::Aleatoire, ticked ? "1" : "0");
   ComputeDialogCoefficient();
 }
 
 void ReglesDialog::ClickBouton2(bool ticked) {
   Bouton2 = ticked;
-  game_.settings().MotExistant = ticked ? "1" : "0";
+  game_.SetSetting(&GameSettings::MotExistant, ticked ? "1" : "0");
   ComputeDialogCoefficient();
 }
 
 void ReglesDialog::ChangeScrolling(int value) {
   Scrolling = std::clamp(value, kScrollingMin, kScrollingMax);
   InterTemps = std::to_string(Scrolling);
-  game_.settings().IntervalTemps = InterTemps;
+  game_.SetSetting(&GameSettings::IntervalTemps, InterTemps);
   ComputeDialogCoefficient();
 }
 
 void ReglesDialog::ChangeVScroll1(int value) {
   VScroll1 = std::clamp(value, kVScroll1Min, kVScroll1Max);
   Nombre = std::to_string(VScroll1);
-  game_.settings().Nombre = Nombre;
+  game_.SetSetting(&GameSettings::Nombre, Nombre);
   ComputeDialogCoefficient();
 }
 
 void ReglesDialog::ClickBouton3(bool ticked) {
   Bouton3 = ticked;
-  game_.settings().Visiclavier = ticked ? "1" : "0";
+  game_.SetSetting(&GameSettings::Visiclavier, ticked ? "1" : "0");
 }
 
 void ReglesDialog::SelectClavier(int index) {
   if (index < 0 || index > 1) return;
   Clavier = index;
-  game_.settings().Typeclavier = index == 0 ? "0" : "1";
+  game_.SetSetting(&GameSettings::Typeclavier, index == 0 ? "0" : "1");
 }
 
 void ReglesDialog::SelectLangue(int index) {
   if (index < 0 || index > 1) return;
   Langue = index;
-  game_.settings().Langage = index == 0 ? "0" : "1";
+  game_.SetSetting(&GameSettings::Langage, index == 0 ? "0" : "1");
   // The dialog changes language at once; the main window after it closes.
   ApplyDialogLanguage();
 }
@@ -136,7 +128,7 @@ void ReglesDialog::ComputeDialogCoefficient() {
   Coefficient = c;
   const std::string text = FormatTwoDecimals(c, game_.host().DecimalSeparator());
   AffPoids = game_.Local(326) + " " + text;
-  game_.settings().Poidscore = text;
+  game_.SetSetting(&GameSettings::Poidscore, text);
 }
 
 void ReglesDialog::ApplyDialogLanguage() {
@@ -158,16 +150,17 @@ void ReglesDialog::ApplyDialogLanguage() {
 }
 
 void ReglesDialog::ClickOK() {
-  GameSettings& s = game_.settings();
+  game_.ChangeSettings([this](GameSettings& s) {
+    s.OptionVal = std::to_string(Lettre);
+    s.MaxiJoueur = std::to_string(Ncouleur[0]);
+    s.Fondclavier = std::to_string(Ncouleur[1]);
+  });
   MainWindowModel& m = game_.model();
-  s.OptionVal = std::to_string(Lettre);
-  s.MaxiJoueur = std::to_string(Ncouleur[0]);
-  s.Fondclavier = std::to_string(Ncouleur[1]);
   m.BackColour = Ncouleur[0];
   m.BasGrilleColour = Ncouleur[1];
   game_.ApplyKeyboardVisibility();
-  m.Reg[1] = IsZero(game_, s.MotExistant);
-  m.VisuPoids.caption = "X " + s.Poidscore;
+  m.Reg[1] = !game_.view().word_check;
+  m.VisuPoids.caption = "X " + game_.settings().Poidscore;
   game_.ApplyKeyboardLayout();
   game_.StoreSettings(CheckBoxFields::kBare);
 }

@@ -97,7 +97,7 @@ void SoundSettings::OnPlayFicClick() {
 }
 
 void SoundSettings::OnActivationWavClick(bool ticked) {
-  game_.settings().ActivationSons = ticked ? 1 : 0;
+  game_.ChangeSettings([ticked](GameSettings& s) { s.ActivationSons = ticked ? 1 : 0; });
   ShowSwitch();
   game_.model().Reg[3] = !ticked;
   // The main window is not handling events while this window is open: it
@@ -112,7 +112,7 @@ bool SoundSettings::OnOkClick() {
 }
 
 void SoundSettings::SetSelectedEventFile(const std::string& path) {
-  game_.settings().FichiersSons[selected_] = path;
+  game_.ChangeSettings([&](GameSettings& s) { s.FichiersSons[selected_] = path; });
   ShowEventFile(selected_);
 }
 

@@ -14,7 +14,7 @@ bool ChooseLanguage(Game& game, int choice) {
     return false;
   }
   if (choice != 0 && choice != 1) return false;
-  game.settings().Langage = choice == 0 ? "0" : "1";
+  game.SetSetting(&GameSettings::Langage, choice == 0 ? "0" : "1");
   // A failed write is told; the game goes on in the chosen language, and
   // the next start asks again.
   game.StoreSettings();

@@ -113,8 +113,8 @@ TEST_F(EngineCommandBarTest, SettingsReloadOnlyWhenLengthOrLanguageChanged) {
     Load();
     host.on_dialog = [&](Dialog d) {
       if (d != Dialog::kSettings) return;
-      g().settings().Nombre = c.nombre;
-      g().settings().Langage = c.langage;
+      g().SetSetting(&GameSettings::Nombre, c.nombre);
+      g().SetSetting(&GameSettings::Langage, c.langage);
     };
     const int loads = host.Count("Lecture:");
     g().RunCommand(1);

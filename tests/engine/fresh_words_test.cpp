@@ -58,10 +58,10 @@ TEST_F(EngineFreshWordsTest, LastWordsStayAwayInTheNextRun) {
 TEST_F(EngineFreshWordsTest, EachListKeepsItsOwnDraws) {
   Load();
   Draw(1);
-  g().settings().Nombre = "6";
+  g().SetSetting(&GameSettings::Nombre, "6");
   g().ApplyWordLength(6);
   Draw(2);
-  g().settings().Langage = "0";
+  g().SetSetting(&GameSettings::Langage, "0");
   g().ApplyWordLength(6);
   Draw(1);
   const auto memory = ParseDrawMemory(ReadBytes(dir.File("tavik98.tir")));

@@ -242,8 +242,8 @@ TEST_F(EngineGameTest, StopBetweenWordsSavesAndNewGameResumesOnce) {
   EXPECT_EQ(saved.game.score, score);
 
   // Settings changed since are replaced by the saved ones.
-  g().settings().OptionVal = "2";
-  g().settings().IntervalTemps = "60";
+  g().SetSetting(&GameSettings::OptionVal, "2");
+  g().SetSetting(&GameSettings::IntervalTemps, "60");
   g().RunCommand(0);
   EXPECT_EQ(host.Count("Sauve:notice"), 1);
   EXPECT_FALSE(FileExists(dir.File("tavik98.SA7")));
@@ -399,13 +399,13 @@ TEST_F(EngineGameTest, SavedGameWaitsForItsWordLength) {
   g().RunCommand(0);
   ASSERT_TRUE(FileExists(dir.File("tavik98.SA6")));
 
-  g().settings().Nombre = "7";
+  g().SetSetting(&GameSettings::Nombre, "7");
   g().ApplyWordLength(7);
   g().RunCommand(0);
   EXPECT_EQ(host.Count("Sauve:notice"), 0);
   g().RunCommand(0);
 
-  g().settings().Nombre = "6";
+  g().SetSetting(&GameSettings::Nombre, "6");
   g().ApplyWordLength(6);
   g().RunCommand(0);
   EXPECT_EQ(host.Count("Sauve:notice"), 1);

@@ -2,6 +2,7 @@
 // Typing the input row on the keyboard and on the on-screen keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -261,7 +262,7 @@ TEST_F(EngineKeyboardTest, LayoutSetsTheCaptionsAndTheHiddenKey) {
   };
   Load();
   for (const Case& c : cases) {
-    g().settings().Typeclavier = c.layout;
+    g().SetSetting(&GameSettings::Typeclavier, c.layout);
     g().ApplyKeyboardLayout();
     const std::string captions =
         m().Key[1].caption + m().Key[2].caption + m().Key[11].caption + m().Key[21].caption;
@@ -310,6 +311,41 @@ TEST_F(EngineKeyboardTest, RightClickSubmitsOnlyAFullRow) {
   EXPECT_EQ(m().Key[kKeyEnter].bevel, kBevelInset);
   g().OnKeyMouseUp(3, kRightButton);
   EXPECT_EQ(m().Key[kKeyEnter].bevel, kBevelRaised);
+}
+
+// The window re-arms the release of a flashed key whenever the model counts a
+// flash: a key newly shown pressed by a typed key, not one still down from
+// its last flash, nor a key clicked.
+TEST_F(EngineKeyboardTest, OnlyAKeyNewlyShownPressedCountsAFlash) {
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    uint32_t flashes;
+  };
+  initial.Nombre = "6";
+  Load();
+  g().RunCommand(0);
+  const std::vector<Step> steps = {
+      {"A typed", [&] { Type("A"); }, 1},
+      {"B typed while A is down", [&] { Type("B"); }, 1},
+      {"B typed again while still down", [&] { Type("B"); }, 0},
+      {"the release", [&] { g().OnMontreTick(); }, 0},
+      {"B typed once released", [&] { Type("B"); }, 1},
+      {"a key clicked",
+       [&] {
+         g().OnKeyMouseDown(5, kLeftButton);
+         g().OnKeyMouseUp(5, kLeftButton);
+       },
+       0},
+      {"Backspace typed", [&] { Press('\b'); }, 1},
+      {"C and D fill the row", [&] { Type("CD"); }, 2},
+      {"a letter on the full row", [&] { g().OnMontreTick(); Type("E"); }, 0},
+  };
+  for (const Step& step : steps) {
+    const uint32_t before = m().KeyFlashes;
+    step.act();
+    EXPECT_EQ(m().KeyFlashes - before, step.flashes) << step.what;
+  }
 }
 
 }  // namespace

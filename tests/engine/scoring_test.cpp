@@ -41,12 +41,14 @@ TEST_P(ScoringUnderLocale, CoefficientFollowsTheDifficultySettings) {
   };
   Load();
   for (const Case& c : cases) {
-    auto& st = g().settings();
-    st.OptionVal = c.option_val;
-    st.Aleatoire = c.aleatoire;
-    st.MotExistant = c.mot_existant;
-    st.IntervalTemps = c.interval;
+    g().ChangeSettings([&](GameSettings& st) {
+      st.OptionVal = c.option_val;
+      st.Aleatoire = c.aleatoire;
+      st.MotExistant = c.mot_existant;
+      st.IntervalTemps = c.interval;
+    });
     g().ComputeScoreCoefficient();
+    const GameSettings& st = g().settings();
     EXPECT_EQ(st.Poidscore, c.poidscore)
         << c.option_val << c.aleatoire << c.mot_existant << " " << c.interval;
     EXPECT_EQ(m().VisuPoids.caption, std::string("X ") + c.poidscore);
@@ -82,7 +84,7 @@ TEST_P(ScoringUnderLocale, WordPointsFollowTheTwoDecimalTextAndAreFloored) {
   };
   Load();
   for (const Case& c : cases) {
-    g().settings().Poidscore = c.poidscore;
+    g().SetSetting(&GameSettings::Poidscore, c.poidscore);
     s().AttemptRow = static_cast<int16_t>(c.row);
     m().Score.caption = c.score_before;
     g().ScoreFoundWord();

@@ -17,12 +17,13 @@ class EngineSoakTest : public EngineTest {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
   void RandomSettings() {
-    auto& st = g().settings();
-    st.OptionVal = std::to_string(Pick(3));
-    st.Aleatoire = std::to_string(Pick(2));
-    st.MotExistant = Chance(0.2) ? "1" : "0";
-    st.IntervalTemps = Chance(0.5) ? "5" : "7";
-    st.Typeclavier = std::to_string(Pick(2));
+    g().ChangeSettings([this](GameSettings& st) {
+      st.OptionVal = std::to_string(Pick(3));
+      st.Aleatoire = std::to_string(Pick(2));
+      st.MotExistant = Chance(0.2) ? "1" : "0";
+      st.IntervalTemps = Chance(0.5) ? "5" : "7";
+      st.Typeclavier = std::to_string(Pick(2));
+    });
     g().ComputeScoreCoefficient();
     g().ApplyKeyboardLayout();
   }

@@ -155,7 +155,7 @@ TEST_F(EngineStartupTest, GameFolderOutsideTheCodePageStartsAndPlaysItsSounds) {
   host.directory = folder;
   Load(1, false);
   EXPECT_EQ(g().settings().FichiersSons[0], "wstart.wav");
-  g().settings().ActivationSons = 1;
+  g().ChangeSettings([&](GameSettings& s) { s.ActivationSons = 1; });
   g().PlayEventSound(0);
   EXPECT_EQ(host.player.played, std::vector<std::string>{folder + "/wstart.wav"});
 }
@@ -244,7 +244,7 @@ TEST_F(EngineStartupTest, SoundWaitsForItsEndBetweenLooksAtThePlayer) {
 TEST_F(EngineStartupTest, SoundWithoutAFilePlaysNothingAndDoesNotWait) {
   initial.ActivationSons = 1;
   Load();
-  g().settings().FichiersSons[kSoundNewGame] = "";
+  g().ChangeSettings([&](GameSettings& s) { s.FichiersSons[kSoundNewGame] = ""; });
   const int pauses = host.pauses;
   g().PlayEventSound(kSoundNewGame);
   host.player.missing_files_all = true;

@@ -2,6 +2,9 @@
 // The countdown of an attempt and the time-out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "scripted_host.h"
 
 namespace tavik::test {
@@ -122,6 +125,41 @@ TEST_F(EngineTimerTest, SubmittingStopsTheCountdownAndTheNextRowRestartsIt) {
   EXPECT_EQ(s().ElapsedSeconds, 1);
   EXPECT_EQ(s().ElapsedPercent, 0);
   EXPECT_EQ(m().Temps.percent, 0);
+}
+
+// The window starts its attempt timer afresh whenever the model counts a
+// countdown started: each new attempt, and nothing else.
+TEST_F(EngineTimerTest, EveryNewAttemptAndOnlyANewAttemptCountsACountdownStarted) {
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    uint32_t started;  // countdowns started by the step
+  };
+  Load();
+  const std::vector<Step> steps = {
+      {"new game", [&] { NewGameWith("BALLONS"); }, 1},
+      {"a tick", [&] { g().OnTimer1Tick(); }, 0},
+      {"a letter", [&] { Type("A"); }, 0},
+      {"an attempt marked", [&] { Type("BRICOT"), Enter(); }, 1},
+      {"the attempt's time out", [&] { TimeOut(); }, 1},
+      {"the game stopped", [&] { g().StopGame(); }, 0},
+      {"new game after the stop", [&] { NewGameWith("BALLONS"); }, 1},
+      {"the word found", [&] { Submit("BALLONS"); }, 0},
+      {"the next word", [&] { g().OnSuivantClick(); }, 1},
+  };
+  for (const Step& step : steps) {
+    const uint32_t before = m().CountdownsStarted;
+    step.act();
+    EXPECT_EQ(m().CountdownsStarted - before, step.started) << step.what;
+  }
+  // The last row timed out opens no further row.
+  g().StopGame();
+  NewGameWith("BALLONS");
+  for (int row = 0; row < 5; ++row) Submit("ABRICOT");
+  const uint32_t before = m().CountdownsStarted;
+  TimeOut();
+  EXPECT_EQ(s().WordsMissed, 1);
+  EXPECT_EQ(m().CountdownsStarted, before);
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST_F(EngineWordCheckTest, ListFollowsTheLanguageAndLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.langage) + c.nombre);
     g().StopGame();
-    g().settings().Langage = c.langage;
-    g().settings().Nombre = c.nombre;
+    g().SetSetting(&GameSettings::Langage, c.langage);
+    g().SetSetting(&GameSettings::Nombre, c.nombre);
     g().ApplyWordLength(g().WordLength());
     host.log.clear();
     NewGameWith(c.hidden);

@@ -60,8 +60,10 @@ class PlayEventSoundTest : public ::testing::Test {
 };
 
 TEST_F(PlayEventSoundTest, TheGameWaitsForTheWholeSound) {
-  game_.settings().ActivationSons = 1;
-  game_.settings().FichiersSons[kSoundYellowBall] = dir_.File("wby.wav");
+  game_.ChangeSettings([&](tavik::GameSettings& s) {
+    s.ActivationSons = 1;
+    s.FichiersSons[kSoundYellowBall] = dir_.File("wby.wav");
+  });
 
   const Clock::time_point start = Clock::now();
   game_.PlayEventSound(kSoundYellowBall);
@@ -99,9 +101,11 @@ TEST_F(PlayEventSoundTest, NothingToPlayMeansNoPause) {
     SCOPED_TRACE(c.name);
     host_.recording.commands.clear();
     host_.pauses = 0;
-    game_.settings().ActivationSons = c.sounds_on;
-    game_.settings().FichiersSons[kSoundYellowBall] =
-        std::string(c.file).empty() ? std::string() : dir_.File(c.file);
+    game_.ChangeSettings([&](tavik::GameSettings& s) {
+      s.ActivationSons = c.sounds_on;
+      s.FichiersSons[kSoundYellowBall] =
+          std::string(c.file).empty() ? std::string() : dir_.File(c.file);
+    });
 
     game_.PlayEventSound(kSoundYellowBall);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -432,6 +433,80 @@ TEST(SettingsFile, PathAndFatalMessage) {
   EXPECT_EQ(SettingsPath("/home/joueur/tavik"), "/home/joueur/tavik/tavik98.INI");
   EXPECT_EQ(SettingsPath("/"), "/tavik98.INI");
   EXPECT_EQ(SettingsFatalMessage(), "Cannot find INI file !\rPlease re-initialize the game.");
+}
+
+// The view holds each label as the game uses it: the default settings give
+// the default view, and a label changed changes only its own fields.
+TEST(SettingsViewTest, ConvertsEachLabelAsTheGameUsesIt) {
+  EXPECT_EQ(ViewOf(DefaultSettings("/games"), ','), SettingsView{});
+  struct Case {
+    const char* name;
+    std::string GameSettings::*label;
+    const char* text;
+    std::function<void(SettingsView&)> expected;  // changes to the default view
+  };
+  const Case cases[] = {
+      {"no letter shown", &GameSettings::OptionVal, "0",
+       [](SettingsView& v) { v.option_val = 0, v.start_letters = 0; }},
+      {"one letter", &GameSettings::OptionVal, "1",
+       [](SettingsView& v) { v.option_val = 1, v.start_letters = 1; }},
+      // Only the exact digits choose the letters shown; numbers are read as numbers.
+      {"one letter written 1,0", &GameSettings::OptionVal, "1,0",
+       [](SettingsView& v) { v.option_val = 1, v.start_letters = -1; }},
+      {"three letters", &GameSettings::OptionVal, "3",
+       [](SettingsView& v) { v.option_val = 3, v.start_letters = -1; }},
+      {"random places", &GameSettings::Aleatoire, "1",
+       [](SettingsView& v) { v.aleatoire = 1, v.random_places = true; }},
+      {"45 seconds", &GameSettings::IntervalTemps, "45", [](SettingsView& v) { v.interval = 45; }},
+      {"a time that is no number", &GameSettings::IntervalTemps, "abc",
+       [](SettingsView& v) { v.interval = 0; }},
+      {"word check", &GameSettings::MotExistant, "1",
+       [](SettingsView& v) { v.mot_existant = 1, v.word_check = true; }},
+      {"word check by another number", &GameSettings::MotExistant, "2",
+       [](SettingsView& v) { v.mot_existant = 2, v.word_check = true; }},
+      {"a coefficient", &GameSettings::Poidscore, "1,15",
+       [](SettingsView& v) { v.coefficient = 1.15; }},
+      {"six letters", &GameSettings::Nombre, "6",
+       [](SettingsView& v) { v.word_length = 6, v.nombre = 6; }},
+      {"a length beyond the choices", &GameSettings::Nombre, "8",
+       [](SettingsView& v) { v.word_length = 7, v.nombre = 8; }},
+      {"French", &GameSettings::Langage, "0",
+       [](SettingsView& v) { v.langage = 0, v.english = false; }},
+      {"English", &GameSettings::Langage, "1", [](SettingsView& v) { v.langage = 1; }},
+      {"keyboard hidden", &GameSettings::Visiclavier, "0",
+       [](SettingsView& v) { v.visiclavier = 0, v.keyboard_shown = false; }},
+      {"keyboard ticked by another number", &GameSettings::Visiclavier, "2",
+       [](SettingsView& v) { v.visiclavier = 2, v.keyboard_shown = false; }},
+      {"QWERTY", &GameSettings::Typeclavier, "1",
+       [](SettingsView& v) {
+         v.layout = KeyboardLayout::kQwerty, v.key_captions = KeyboardLayout::kQwerty;
+       }},
+      {"QWERTY by another number", &GameSettings::Typeclavier, "2",
+       [](SettingsView& v) { v.layout = KeyboardLayout::kQwerty, v.key_captions.reset(); }},
+      {"AZERTY written 0,0", &GameSettings::Typeclavier, "0,0",
+       [](SettingsView& v) { v.key_captions.reset(); }},
+      {"a window colour", &GameSettings::MaxiJoueur, "255",
+       [](SettingsView& v) { v.back_colour = 255; }},
+      {"a keyboard colour that is no number", &GameSettings::Fondclavier, "blue",
+       [](SettingsView& v) { v.keyboard_colour.reset(); }},
+      {"a colour beyond 32 bits", &GameSettings::Fondclavier, "4294967296",
+       [](SettingsView& v) { v.keyboard_colour.reset(); }},
+  };
+  for (const Case& c : cases) {
+    GameSettings settings = DefaultSettings("/games");
+    settings.*c.label = c.text;
+    SettingsView expected;
+    c.expected(expected);
+    EXPECT_EQ(ViewOf(settings, ','), expected) << c.name;
+  }
+}
+
+TEST(SettingsViewTest, NumbersAreReadWithTheLocaleSeparator) {
+  GameSettings settings = DefaultSettings("/games");
+  settings.Poidscore = "1.25";
+  EXPECT_EQ(ViewOf(settings, '.').coefficient, 1.25);
+  settings.Poidscore = "1,25";
+  EXPECT_EQ(ViewOf(settings, ',').coefficient, 1.25);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ class ScriptedHost : public Host {
   void OpenDialog(Dialog dialog) override {
     log.push_back("Dialog:" + std::to_string(static_cast<int>(dialog)));
     if (dialog == Dialog::kLanguageChoice && game) {
-      game->settings().Langage = language_choice;
+      game->SetSetting(&GameSettings::Langage, language_choice);
       SaveSettings(game->model().Repertoire, game->settings());
     }
     if (on_dialog) on_dialog(dialog);

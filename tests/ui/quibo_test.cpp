@@ -45,7 +45,7 @@ class QuiboTest : public QObject {
     QFETCH(QString, langage);
     QFETCH(QString, title);
     QFETCH(QString, message);
-    main_->game().settings().Langage = langage.toStdString();
+    main_->game().SetSetting(&tavik::GameSettings::Langage, langage.toStdString());
     Quibo quibo(main_.get(), main_->game());
     QCOMPARE(quibo.windowTitle(), title);
     QCOMPARE(quibo.SSPanel1()->caption(), message);

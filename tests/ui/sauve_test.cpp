@@ -112,7 +112,7 @@ class SauveWindowTest : public QObject, private MainWindowTest {
     QCOMPARE(m().Score.caption, std::string("0"));
 
     // Between the games the difficulty changes; the saved game brings its own.
-    window_->game().settings().IntervalTemps = "45";
+    window_->game().SetSetting(&tavik::GameSettings::IntervalTemps, "45");
 
     Seen notice;
     QVERIFY(FirstCommand([&](Sauve* d) {

@@ -117,12 +117,13 @@ struct Fixture {
     game = std::make_unique<Game>(host, 1);
     host.game = game.get();
     game->model().Repertoire = folder;
-    tavik::GameSettings& s = game->settings();
-    s = tavik::DefaultSettings(folder);
-    s.Langage = "1";
-    s.ActivationSons = 1;
+    game->ChangeSettings([&](tavik::GameSettings& s) {
+      s = tavik::DefaultSettings(folder);
+      s.Langage = "1";
+      s.ActivationSons = 1;
+    });
     game->model().Reg[3] = false;
-    tavik::SaveSettings(folder, s);
+    tavik::SaveSettings(folder, game->settings());
     main.setGeometry(100, 100, 500, 460);
     main.show();
     previous_directory = QDir::currentPath();
@@ -215,7 +216,7 @@ class SonsTest : public QObject {
 
   void opensWithTextsAndEventZeroSelected() {
     Fixture f;
-    f.game->settings().FichiersSons[3] = "";
+    f.game->ChangeSettings([&](tavik::GameSettings& s) { s.FichiersSons[3] = ""; });
     auto sons = OpenSons(f);
     QVERIFY(sons);
     QCOMPARE(sons->windowTitle(), QStringLiteral("Sounds"));
@@ -350,7 +351,7 @@ class SonsTest : public QObject {
 
   void chooserLabelKeepsItsSizeInFrench() {
     Fixture f;
-    f.game->settings().Langage = "0";
+    f.game->SetSetting(&tavik::GameSettings::Langage, "0");
     auto sons = OpenSons(f);
     QVERIFY(sons);
     ChooserRun run;
@@ -474,7 +475,7 @@ class SonsTest : public QObject {
     QVERIFY(sons);
     // Through the drive list ("/" comes first), then each way of choosing.
     for (int way = 0; way < 3; ++way) {
-      f.game->settings().FichiersSons[0] = "";
+      f.game->ChangeSettings([&](tavik::GameSettings& s) { s.FichiersSons[0] = ""; });
       ChooserRun run;
       QString drive;
       std::string shown;
@@ -551,7 +552,8 @@ class SonsTest : public QObject {
     constexpr int kToneMs = 1500;
     tavik::test::WriteToneWav(f.dir.File("long.wav"), kToneMs);
     tavik::test::WriteToneWav(f.dir.File("other.wav"), kToneMs);
-    f.game->settings().FichiersSons[2] = f.dir.File("long.wav");
+    f.game->ChangeSettings(
+        [&](tavik::GameSettings& s) { s.FichiersSons[2] = f.dir.File("long.wav"); });
     auto sons = OpenSons(f);
     QVERIFY(sons);
     QTest::mouseClick(EventPanel(*sons, 2), Qt::LeftButton);

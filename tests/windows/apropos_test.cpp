@@ -19,7 +19,7 @@ TEST_F(AproposTest, TextsInBothLanguages) {
   const Case cases[] = {{"0", "A propos", "Quitter"}, {"1", "About", "Quit"}};
   Load();
   for (const Case& c : cases) {
-    g().settings().Langage = c.langage;
+    g().SetSetting(&GameSettings::Langage, c.langage);
     const AproposDialog form(g());
     EXPECT_EQ(form.Caption, c.caption);
     EXPECT_EQ(form.OK, c.ok);

@@ -125,15 +125,17 @@ TEST_F(ReglesTest, OpeningShowsTheSettingsAndWritesBackWhatTheControlsShow) {
   Load();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameSettings& s = g().settings();
-    s.OptionVal = c.in.OptionVal;
-    s.Aleatoire = c.in.Aleatoire;
-    s.MotExistant = c.in.MotExistant;
-    s.IntervalTemps = c.in.IntervalTemps;
-    s.Nombre = c.in.Nombre;
-    s.Langage = c.in.Langage;
-    s.Visiclavier = c.in.Visiclavier;
-    s.Typeclavier = c.in.Typeclavier;
+    g().ChangeSettings([&](GameSettings& s) {
+      s.OptionVal = c.in.OptionVal;
+      s.Aleatoire = c.in.Aleatoire;
+      s.MotExistant = c.in.MotExistant;
+      s.IntervalTemps = c.in.IntervalTemps;
+      s.Nombre = c.in.Nombre;
+      s.Langage = c.in.Langage;
+      s.Visiclavier = c.in.Visiclavier;
+      s.Typeclavier = c.in.Typeclavier;
+    });
+    const GameSettings& s = g().settings();
     const std::string option_val = s.OptionVal;
 
     const ReglesDialog form(g());
@@ -361,6 +363,50 @@ TEST_F(ReglesTest, SixLetterDictionaryLoadedAfterOK) {
   EXPECT_EQ(m().NomSCO, dir.File("tavik98.SC6"));
   ASSERT_EQ(g().word_list().length, 6);
   EXPECT_EQ(g().word_list().entries.size(), words6.size());
+}
+
+// Each control of the dialog changes the settings the game plays with at
+// once, the view of them included.
+TEST_F(ReglesTest, EveryControlReachesTheGamesView) {
+  Load();
+  ReglesDialog form(g());
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool(const SettingsView&)> seen;
+  };
+  const Step steps[] = {
+      {"random places", [&] { form.ClickBouton(true); },
+       [](const SettingsView& v) { return v.random_places; }},
+      {"word check", [&] { form.ClickBouton2(true); },
+       [](const SettingsView& v) { return v.word_check; }},
+      {"time", [&] { form.ChangeScrolling(45); },
+       [](const SettingsView& v) { return v.interval == 45; }},
+      {"length", [&] { form.ChangeVScroll1(6); },
+       [](const SettingsView& v) { return v.word_length == 6; }},
+      {"keyboard hidden", [&] { form.ClickBouton3(false); },
+       [](const SettingsView& v) { return !v.keyboard_shown; }},
+      {"QWERTY", [&] { form.SelectClavier(1); },
+       [](const SettingsView& v) {
+         return v.layout == KeyboardLayout::kQwerty && v.key_captions == KeyboardLayout::kQwerty;
+       }},
+      {"French", [&] { form.SelectLangue(0); }, [](const SettingsView& v) { return !v.english; }},
+      {"one letter and a colour, at OK",
+       [&] {
+         form.SelectLettre(1);
+         form.ClickChoixFond(0);
+         form.ClickNc(0);
+         form.ClickOK();
+       },
+       [](const SettingsView& v) {
+         return v.start_letters == 1 && v.back_colour == static_cast<int32_t>(kPalette[0]);
+       }},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_TRUE(step.seen(g().view())) << step.name;
+    EXPECT_EQ(g().view(), ViewOf(g().settings(), host.separator)) << step.name;
+  }
 }
 
 }  // namespace

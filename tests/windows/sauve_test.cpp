@@ -34,7 +34,7 @@ TEST_F(SauveTest, TextsAndButtonsOfEachMode) {
   Load();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.caption));
-    g().settings().Langage = c.langage;
+    g().SetSetting(&GameSettings::Langage, c.langage);
     const SauveDialog form(g(), c.mode);
     EXPECT_EQ(form.Caption, c.caption);
     EXPECT_EQ(form.Message, c.message);

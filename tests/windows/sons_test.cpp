@@ -62,7 +62,7 @@ TEST_F(SoundSettingsTest, TextsFollowTheLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.langage);
-    g().settings().Langage = c.langage;
+    g().SetSetting(&GameSettings::Langage, c.langage);
     const SonsModel& m = OpenSons().model();
     EXPECT_EQ(m.Caption, c.caption);
     EXPECT_EQ(m.Libelle[1], c.play);
@@ -80,7 +80,7 @@ TEST_F(SoundSettingsTest, TextsFollowTheLanguage) {
 }
 
 TEST_F(SoundSettingsTest, EventNamesAndFilesOfEveryRow) {
-  g().settings().Langage = "1";
+  g().SetSetting(&GameSettings::Langage, "1");
   const SonsModel& m = OpenSons().model();
   EXPECT_EQ(m.Event[4].caption, " Character well placed");
   EXPECT_EQ(m.Event[11].caption, " Taking black marker");
@@ -137,7 +137,7 @@ TEST_F(SoundSettingsTest, OpeningAgainSelectsEventZeroAndAChoiceGoesThere) {
 TEST_F(SoundSettingsTest, SwitchShowsTheSetting) {
   for (int16_t on : {0, 1}) {
     SCOPED_TRACE(on);
-    g().settings().ActivationSons = on;
+    g().ChangeSettings([&](GameSettings& s) { s.ActivationSons = on; });
     const SonsModel& m = OpenSons().model();
     EXPECT_EQ(m.ActivationWav, on == 1);
     EXPECT_EQ(m.Libelle[0], on ? "      Sounds ON" : "      Sounds OFF");
@@ -173,7 +173,7 @@ TEST_F(SoundSettingsTest, ClearingTheSwitchShowsTheIndicatorAtOnceAndSavesOnlyAt
 }
 
 TEST_F(SoundSettingsTest, TryOutPlaysWithoutWaitingEvenWithSoundsOff) {
-  g().settings().ActivationSons = 0;
+  g().ChangeSettings([&](GameSettings& s) { s.ActivationSons = 0; });
   SoundSettings& s = OpenSons();
   s.SelectEvent(5);
   s.OnPlayFicClick();
@@ -336,7 +336,7 @@ TEST_F(SoundSettingsTest, ChooserInACyrillicGameFolderKeepsRelativeNames) {
 }
 
 TEST_F(SoundSettingsTest, NoSoundEmptiesTheSelectedEvent) {
-  g().settings().Langage = "0";
+  g().SetSetting(&GameSettings::Langage, "0");
   OpenSons().SelectEvent(6);
   OpenChooser(dir.path()).OnAnnulerClick();
   EXPECT_EQ(g().settings().FichiersSons[6], "");

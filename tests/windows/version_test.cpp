@@ -20,7 +20,7 @@ class VersionTest : public EngineTest {
     host.on_dialog = [this, choices](Dialog dialog) {
       if (dialog != Dialog::kLanguageChoice) return;
       // The scripted host's own answer is undone: the dialog decides.
-      g().settings().Langage = "5";
+      g().SetSetting(&GameSettings::Langage, "5");
       captions_before_choice = m().Bouton[1].caption;
       // Counts the files written while the player chooses.
       SetWriteFaultHookForTesting([this](size_t offset) {
@@ -53,12 +53,13 @@ TEST_F(VersionTest, EachChoice) {
     SCOPED_TRACE(c.choice);
     host.messages.clear();
     Load();
-    g().settings().Langage = "5";
+    g().SetSetting(&GameSettings::Langage, "5");
     SaveSettings(dir.path(), g().settings());
     const std::string file_before = ReadBytes(SettingsPath(dir.path()));
 
     EXPECT_EQ(ChooseLanguage(g(), c.choice), c.closes);
     EXPECT_EQ(g().settings().Langage, c.langage);
+    EXPECT_EQ(g().view().langage, std::stoi(c.langage));  // the game speaks it at once
     ASSERT_EQ(static_cast<int>(host.messages.size()), c.messages);
     if (c.closes) {
       const auto loaded = LoadSettings(dir.path(), dir.path(), ',');
