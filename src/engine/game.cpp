@@ -34,7 +34,7 @@ Game::Game(Host& host, uint32_t seed) : host_(host), random_(seed) {
 }
 
 const std::string& Game::Local(int base) const {
-  return LocalText(base, settings_.Langage);
+  return LocalText(static_cast<TextId>(base), settings_.Langage);
 }
 
 int Game::WordLength() const {
