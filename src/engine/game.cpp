@@ -33,6 +33,10 @@ Game::Game(Host& host, uint32_t seed) : host_(host), random_(seed) {
   model_.Key[kKeyClear].back = kRed;
 }
 
+const std::string& Game::Local(TextId text) const {
+  return LocalText(text, settings_.Langage);
+}
+
 const std::string& Game::Local(int base) const {
   return LocalText(static_cast<TextId>(base), settings_.Langage);
 }

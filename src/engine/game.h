@@ -19,6 +19,7 @@
 #include "engine/random.h"
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
+#include "text/text_ids.h"
 
 namespace tavik {
 
@@ -58,7 +59,8 @@ class Game {
   // The outside world, for the dialogs that act on the game.
   Host& host() { return host_; }
 
-  // The text of a French id in the interface language.
+  // A text in the interface language.
+  const std::string& Local(TextId text) const;
   const std::string& Local(int base) const;
   // The word length, 6 or 7, that Nombre selects.
   int WordLength() const;

@@ -38,7 +38,8 @@ void Game::StartNewGame() {
 }
 
 void Game::StopGame() {
-  if (state_.WordsPlayed >= 1 && model_.Suivant.visible && model_.Suivant.caption == Local(236)) {
+  if (state_.WordsPlayed >= 1 && model_.Suivant.visible &&
+      model_.Suivant.caption == Local(TextId::kNextWord)) {
     state_.RestoreChosen = 0;
     state_.SavePromptMode = kSaveQuestion;
     state_.RestoreChosen = host_.ShowSaveWindow(state_.SavePromptMode);
@@ -93,7 +94,7 @@ void Game::StartWord() {
   DrawMemory memory = LoadDrawMemory(memory_path);
   std::vector<std::string>& recent = memory[DrawMemoryKey(model_.NomFichier)];
   const int index = DrawHiddenWord(words_, recent, [this] { return random_.Uniform(); });
-  if (index < 0) host_.Fatal(JoinLines(Local(122), Local(118)));
+  if (index < 0) host_.Fatal(ReinstallMessage(TextId::kDictionaryFileIncorrect, settings_.Langage));
   model_.Mot1 = words_.entries[static_cast<size_t>(index)];
   SaveDrawMemory(memory_path, memory);
   // The time-out of an attempt waits while the last attempt equals the
@@ -160,7 +161,7 @@ void Game::WordFound() {
   CheckLines();
   ++state_.WordsPlayed;
   ShowCounters();
-  model_.Suivant.caption = Local(236);
+  model_.Suivant.caption = Local(TextId::kNextWord);
   model_.Suivant.visible = true;
   model_.FocusedControl = Focus::kSuivant;
   SetCommandBarState(CommandBarState::kBetweenWords);
@@ -168,14 +169,14 @@ void Game::WordFound() {
 
 void Game::WordMissed() {
   PlayEventSound(kSoundWordIncorrect);
-  model_.Alerteur.caption = JoinLines(Local(232), model_.Mot1);
+  model_.Alerteur.caption = JoinLines(Local(TextId::kTheWordWas), model_.Mot1);
   host_.Announce({AnnouncementKind::kWordMissed, model_.Mot1});
   state_.InputOpen = 0;
   ++state_.WordsMissed;
   ++state_.WordsPlayed;
   ShowCounters();
   if (state_.WordsMissed == 3) {
-    model_.Suivant.caption = Local(242);
+    model_.Suivant.caption = Local(TextId::kGameOver);
     state_.ElapsedPercent = 0;
     model_.Suivant.visible = true;
     model_.FocusedControl = Focus::kSuivant;
@@ -189,7 +190,7 @@ void Game::WordMissed() {
       state_.ScoreEntryPending = 1;
     }
   } else {
-    model_.Suivant.caption = Local(236);
+    model_.Suivant.caption = Local(TextId::kNextWord);
     state_.ElapsedPercent = 0;
     model_.Suivant.visible = true;
     SetCommandBarState(CommandBarState::kBetweenWords);
@@ -200,7 +201,7 @@ void Game::WordMissed() {
 }
 
 void Game::OnSuivantClick() {
-  if (model_.Suivant.caption == Local(236)) {
+  if (model_.Suivant.caption == Local(TextId::kNextWord)) {
     StartWord();
     RevealStartLetters();
     return;
