@@ -37,10 +37,6 @@ const std::string& Game::Local(TextId text) const {
   return LocalText(text, settings_.Langage);
 }
 
-const std::string& Game::Local(int base) const {
-  return LocalText(static_cast<TextId>(base), settings_.Langage);
-}
-
 int Game::WordLength() const {
   return WordLengthOf(settings_.Nombre);
 }

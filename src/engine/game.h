@@ -61,7 +61,6 @@ class Game {
 
   // A text in the interface language.
   const std::string& Local(TextId text) const;
-  const std::string& Local(int base) const;
   // The word length, 6 or 7, that Nombre selects.
   int WordLength() const;
   // The number a setting or display text holds, with the locale's decimal
