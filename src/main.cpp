@@ -105,7 +105,9 @@ int main(int argc, char* argv[]) {
   // writes anything.
   if (tavik::LockGameFolder(".") == tavik::FolderLock::kTaken) {
     tavik::ShowMessage(nullptr,
-                       QString::fromStdString(tavik::JoinLines(tavik::Text(800), tavik::Text(801))),
+                       QString::fromStdString(tavik::JoinLines(
+                           tavik::Text(tavik::TextId::kAlreadyRunning, false),
+                           tavik::Text(tavik::TextId::kAlreadyRunning, true))),
                        tavik::MessageStyle::Stop, QStringLiteral("Tavik 98"));
     return EXIT_FAILURE;
   }

@@ -84,7 +84,7 @@ void Game::DrawBall() {
 
   if (d < kBallCells) {
     HideBlackBall();
-    model_.Alerteur.caption = Local(234);
+    model_.Alerteur.caption = Local(TextId::kWellDone);
     state_.Balls[d] = 1;
     AnimateDraw(model_.Roue[d]);
     model_.RoueIco[d].picture = BallPicture::kYellow;

@@ -21,14 +21,14 @@ void Game::SetCommandBarState(CommandBarState state) {
   auto& b = model_.Bouton;
   switch (state) {
     case CommandBarState::kIdle:
-      b[0].caption = Local(200);
+      b[0].caption = Local(TextId::kNewGame);
       b[0].icon = 0;
       Enable(b[1], true, 3);
       Enable(b[3], true, 5);
       Enable(b[4], true, 7);
       break;
     case CommandBarState::kWordInPlay:
-      b[0].caption = Local(202);
+      b[0].caption = Local(TextId::kStopGame);
       b[0].icon = 1;
       Enable(b[1], false, 4);
       Enable(b[3], false, 6);
@@ -36,7 +36,7 @@ void Game::SetCommandBarState(CommandBarState state) {
       break;
     case CommandBarState::kBetweenWords:
       // The settings command stays as it was: disabled since the word start.
-      b[0].caption = Local(240);
+      b[0].caption = Local(TextId::kStopSave);
       b[0].icon = 2;
       Enable(b[3], true, 5);
       Enable(b[4], true, 7);
@@ -102,7 +102,8 @@ void Game::RunCommand(int index) {
       const std::string path = DataPath(
           model_.Repertoire, view_.english ? kHelpFileEnglish : kHelpFileFrench);
       if (!host_.StartHelpViewer(path)) {
-        host_.ShowMessage(JoinLines(Local(110), Local(118)), "", kStyleStop);
+        host_.ShowMessage(ReinstallMessage(TextId::kHelpFileMissing, settings_.Langage), "",
+                          kStyleStop);
       }
       break;
     }
@@ -126,7 +127,7 @@ bool Game::StoreSettings(CheckBoxFields check_boxes) {
   if (SaveSettings(model_.Repertoire, settings_, check_boxes)) return true;
   // A full disk or a read-only folder: the next start would bring the old
   // settings back, so the player is told as for every other write.
-  host_.ShowMessage(JoinLines(Local(124), Local(118)), "", kStyleStop);
+  host_.ShowMessage(ReinstallMessage(TextId::kWriteFailure, settings_.Langage), "", kStyleStop);
   return false;
 }
 

@@ -60,7 +60,7 @@ bool Game::AttemptPassesWordCheck() {
 }
 
 bool Game::AskToAddUnknownWord() {
-  model_.Alerteur.caption = Local(230);
+  model_.Alerteur.caption = Local(TextId::kWordUnknown);
   model_.Cache.back = model_.BackColour;
   model_.Cache.visible = true;
   word_refused_ = false;
@@ -71,7 +71,7 @@ bool Game::AskToAddUnknownWord() {
     return false;
   }
   // The attempt counts either way; only a word really added is announced.
-  if (!word_refused_) model_.Alerteur.caption = Local(514);
+  if (!word_refused_) model_.Alerteur.caption = Local(TextId::kWordAdded);
   return true;
 }
 
@@ -168,7 +168,7 @@ void Game::AddInputRowWord(const Progress& progress) {
     word_refused_ = true;
     host_.Beep();
   } else if (added == AddResult::kAdded && !SaveDictionary(model_.NomFichier, words_, progress)) {
-    host_.ShowMessage(JoinLines(Local(124), Local(118)), "", kStyleStop);
+    host_.ShowMessage(ReinstallMessage(TextId::kWriteFailure, settings_.Langage), "", kStyleStop);
   }
   host_.SetBusyPointer(false);
 }

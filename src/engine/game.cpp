@@ -43,8 +43,8 @@ void Game::SetSetting(std::string GameSettings::*label, std::string text) {
   ChangeSettings([&](GameSettings& s) { s.*label = std::move(text); });
 }
 
-const std::string& Game::Local(int base) const {
-  return LocalText(base, settings_.Langage);
+const std::string& Game::Local(TextId text) const {
+  return LocalText(text, settings_.Langage);
 }
 
 int Game::WordLength() const {

@@ -21,6 +21,7 @@
 #include "engine/random.h"
 #include "scores/score_table.h"
 #include "settings/game_settings.h"
+#include "text/text_ids.h"
 
 namespace tavik {
 
@@ -65,8 +66,8 @@ class Game {
   // The outside world, for the dialogs that act on the game.
   Host& host() { return host_; }
 
-  // The text of a French id in the interface language.
-  const std::string& Local(int base) const;
+  // A text in the interface language.
+  const std::string& Local(TextId text) const;
   // The word length, 6 or 7, that Nombre selects.
   int WordLength() const;
   // The number a display text holds, with the locale's decimal separator; 0

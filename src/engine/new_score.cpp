@@ -9,7 +9,7 @@ namespace tavik {
 
 void Game::RecordNewScore() {
   auto table = LoadScoreTable(model_.NomSCO);
-  if (!table) host_.Fatal(JoinLines(Local(114), Local(118)));
+  if (!table) host_.Fatal(ReinstallMessage(TextId::kScoreFileMissing, settings_.Langage));
   scores_ = *table;
 
   const double score = ScoreNumber();
@@ -35,7 +35,7 @@ void Game::RecordNewScore() {
   entry.date = host_.ShortDate();
 
   if (!WriteScoreFile(model_.NomSCO, scores_)) {
-    host_.ShowMessage(JoinLines(Local(124), Local(118)), "", kStyleStop);
+    host_.ShowMessage(ReinstallMessage(TextId::kWriteFailure, settings_.Langage), "", kStyleStop);
   }
   model_.NouvScore = std::to_string(rank + 1);
   host_.ShowScores();

@@ -48,7 +48,7 @@ void Game::SaveGame() {
   game.LineBonuses = state_.LineBonuses;
   // The player asked for the save: a failure must not pass for success.
   if (!WriteSavedGame(path, game)) {
-    host_.ShowMessage(JoinLines(Local(124), Local(118)), "", kStyleStop);
+    host_.ShowMessage(ReinstallMessage(TextId::kWriteFailure, settings_.Langage), "", kStyleStop);
   }
 }
 

@@ -17,15 +17,17 @@ constexpr int kHeightWithKeyboard = 7150;
 constexpr int kHeightWithoutKeyboard = 5740;
 constexpr int kFrameAllowance = 384;
 
-// Explicit text ids of ApplyLanguage, French; the English id is the next one.
-struct CaptionId {
+// The captions ApplyLanguage sets.
+struct Caption {
   int button;  // Bouton index, or -1
   int titre;   // TitreFond index, or -1
-  int french_id;
+  TextId text;
 };
-constexpr CaptionId kCaptions[] = {
-    {1, -1, 204}, {2, -1, 206}, {3, -1, 208}, {4, -1, 210}, {5, -1, 212}, {6, -1, 214},
-    {-1, 0, 216}, {-1, 3, 218}, {-1, 4, 220}, {-1, 5, 222}, {-1, 6, 224}, {-1, 8, 226},
+constexpr Caption kCaptions[] = {
+    {1, -1, TextId::kAdjustments}, {2, -1, TextId::kScores}, {3, -1, TextId::kDictionary},
+    {4, -1, TextId::kSounds},      {5, -1, TextId::kAbout},  {6, -1, TextId::kHelp},
+    {-1, 0, TextId::kTime},        {-1, 3, TextId::kResult}, {-1, 4, TextId::kWords},
+    {-1, 5, TextId::kFailures},    {-1, 6, TextId::kRules},  {-1, 8, TextId::kSoundsTitle},
 };
 
 }  // namespace
@@ -111,13 +113,12 @@ void Game::ApplyLanguage() {
   b[1].icon = 3;
   b[3].icon = 5;
   b[4].icon = 7;
-  const int shift = view_.english ? 1 : 0;
-  for (const CaptionId& c : kCaptions) {
-    const std::string& text = Text(c.french_id + shift);
+  for (const Caption& c : kCaptions) {
+    const std::string& text = Text(c.text, view_.english);
     if (c.button >= 0) b[c.button].caption = text;
     if (c.titre >= 0) model_.TitreFond[c.titre] = text;
   }
-  model_.TitreSaisie = Text(228 + shift);
+  model_.TitreSaisie = Text(TextId::kYourWord, view_.english);
   // Bouton(0) follows the state of the bar, which is idle whenever this runs.
   SetCommandBarState(model_.BarState);
   model_.Caption = std::string("Tavik 98 - ") + " 3.0 -";
@@ -133,7 +134,7 @@ void Game::ApplyWordLength(int length) {
   model_.NomSCO = DataPath(model_.Repertoire, ScoreFileName(length));
 
   auto table = LoadScoreTable(model_.NomSCO);
-  if (!table) host_.Fatal(JoinLines(Local(114), Local(118)));
+  if (!table) host_.Fatal(ReinstallMessage(TextId::kScoreFileMissing, settings_.Langage));
   scores_ = *table;
 
   LoadResult result = LoadResult::kMissing;
@@ -141,15 +142,18 @@ void Game::ApplyWordLength(int length) {
   list.length = length;
   const std::string attempts_name = AttemptListFileName(settings_.Langage, length);
   AttemptListRead attempts_read = AttemptListRead::kMissing;
-  host_.RunLoadingWindow(Local(104) + (length == 6 ? " 6" : " 7"), [&](const Progress& progress) {
+  const std::string title = Local(TextId::kLoadingDictionary) + (length == 6 ? " 6" : " 7");
+  host_.RunLoadingWindow(title, [&](const Progress& progress) {
     result = LoadDictionary(model_.NomFichier, length, list, progress);
     if (result == LoadResult::kLoaded) {
       attempts_read =
           LoadAttemptList(DataPath(model_.Repertoire, attempts_name), length, attempts_);
     }
   });
-  if (result == LoadResult::kMissing) host_.Fatal(JoinLines(Local(120), Local(118)));
-  if (result == LoadResult::kIncorrect) host_.Fatal(JoinLines(Local(122), Local(118)));
+  if (result == LoadResult::kMissing)
+    host_.Fatal(ReinstallMessage(TextId::kDictionaryFileMissing, settings_.Langage));
+  if (result == LoadResult::kIncorrect)
+    host_.Fatal(ReinstallMessage(TextId::kDictionaryFileIncorrect, settings_.Langage));
   words_ = std::move(list);
   // Without its attempt list the game checks attempts against the
   // dictionary alone; the player is not stopped for it.

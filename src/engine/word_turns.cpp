@@ -36,7 +36,8 @@ void Game::StartNewGame() {
 }
 
 void Game::StopGame() {
-  if (state_.WordsPlayed >= 1 && model_.Suivant.visible && model_.Suivant.caption == Local(236)) {
+  if (state_.WordsPlayed >= 1 && model_.Suivant.visible &&
+      model_.Suivant.caption == Local(TextId::kNextWord)) {
     state_.RestoreChosen = 0;
     state_.SavePromptMode = kSaveQuestion;
     state_.RestoreChosen = host_.ShowSaveWindow(state_.SavePromptMode);
@@ -77,7 +78,7 @@ void Game::StartWord() {
   DrawMemory memory = LoadDrawMemory(memory_path);
   std::vector<std::string>& recent = memory[DrawMemoryKey(model_.NomFichier)];
   const int index = DrawHiddenWord(words_, recent, [this] { return random_.Uniform(); });
-  if (index < 0) host_.Fatal(JoinLines(Local(122), Local(118)));
+  if (index < 0) host_.Fatal(ReinstallMessage(TextId::kDictionaryFileIncorrect, settings_.Langage));
   model_.Mot1 = words_.entries[static_cast<size_t>(index)];
   SaveDrawMemory(memory_path, memory);
   // The time-out of an attempt waits while the last attempt equals the
@@ -138,13 +139,13 @@ void Game::WordFound() {
   CheckLines();
   ++state_.WordsPlayed;
   ShowCounters();
-  OfferSuivant(Local(236));
+  OfferSuivant(Local(TextId::kNextWord));
   SetCommandBarState(CommandBarState::kBetweenWords);
 }
 
 void Game::WordMissed() {
   PlayEventSound(kSoundWordIncorrect);
-  model_.Alerteur.caption = JoinLines(Local(232), model_.Mot1);
+  model_.Alerteur.caption = JoinLines(Local(TextId::kTheWordWas), model_.Mot1);
   host_.Announce({AnnouncementKind::kWordMissed, model_.Mot1});
   state_.InputOpen = 0;
   ++state_.WordsMissed;
@@ -153,7 +154,7 @@ void Game::WordMissed() {
   state_.ElapsedPercent = 0;
   HideCountdown();
   if (state_.WordsMissed == 3) {
-    OfferSuivant(Local(242));
+    OfferSuivant(Local(TextId::kGameOver));
     SetCommandBarState(CommandBarState::kIdle);
     host_.Announce({AnnouncementKind::kGameOver, "", ScoreNumber()});
     if (state_.WindowNormal == 1) {
@@ -162,7 +163,7 @@ void Game::WordMissed() {
       state_.ScoreEntryPending = 1;
     }
   } else {
-    OfferSuivant(Local(236));
+    OfferSuivant(Local(TextId::kNextWord));
     SetCommandBarState(CommandBarState::kBetweenWords);
   }
 }
@@ -174,7 +175,7 @@ void Game::OfferSuivant(const std::string& caption) {
 }
 
 void Game::OnSuivantClick() {
-  if (model_.Suivant.caption == Local(236)) {
+  if (model_.Suivant.caption == Local(TextId::kNextWord)) {
     StartWord();
     RevealStartLetters();
     return;

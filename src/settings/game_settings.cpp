@@ -246,7 +246,7 @@ std::optional<GameSettings> LoadSettings(std::string_view repertoire, std::strin
 }
 
 std::string SettingsFatalMessage() {
-  return JoinLines(Text(113), Text(119));
+  return ReinstallMessage(TextId::kSettingsFileMissing, "1");  // Langage 1: English
 }
 
 }  // namespace tavik

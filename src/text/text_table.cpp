@@ -256,9 +256,13 @@ const std::string& Text(int id) {
   return Strings()[static_cast<size_t>(it - std::begin(kTable))];
 }
 
-const std::string& LocalText(int base, std::string_view langage) {
+const std::string& Text(TextId text, bool english) {
+  return Text(static_cast<int>(text) + (english ? 1 : 0));
+}
+
+const std::string& LocalText(TextId text, std::string_view langage) {
   // The id is held as a 16-bit integer: a sum out of its range finds nothing.
-  const auto id = ToInt16(static_cast<double>(base) + LeadingNumber(langage));
+  const auto id = ToInt16(static_cast<double>(static_cast<int>(text)) + LeadingNumber(langage));
   if (!id) return Empty();
   return Text(*id);
 }
@@ -270,6 +274,10 @@ std::string JoinLines(std::string_view first, std::string_view second) {
   out += '\r';
   out += second;
   return out;
+}
+
+std::string ReinstallMessage(TextId fault, std::string_view langage) {
+  return JoinLines(LocalText(fault, langage), LocalText(TextId::kPleaseReinstall, langage));
 }
 
 }  // namespace tavik

@@ -27,7 +27,7 @@ Quibo::Quibo(QWidget* main_window, const Game& game)
       background_(GamePicture(QStringLiteral("bonus_background"))) {
   setObjectName(QStringLiteral("Quibo"));
   setModal(true);
-  setWindowTitle(QString::fromStdString(game.Local(128)));
+  setWindowTitle(QString::fromStdString(game.Local(TextId::kCongratulations)));
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
   setPalette(GamePalette());
   setFont(SansFont(7.8, true));
@@ -36,7 +36,7 @@ Quibo::Quibo(QWidget* main_window, const Game& game)
   panel_->setBevelWidth(2);
   panel_->setFont(SansFont(12, true));
   panel_->setWordWrap(true);
-  panel_->setCaption(QString::fromStdString(game.Local(130)));
+  panel_->setCaption(QString::fromStdString(game.Local(TextId::kBonusWon)));
 
   ok_ = new QPushButton(QStringLiteral("Super !"), this);
   ok_->setObjectName(QStringLiteral("OK"));

@@ -223,7 +223,7 @@ void Zizadi95Access::Update() {
   SetName(window_.visu_mots_, Q(LabelValue(m.TitreFond[4], m.VisuMots.caption, english)));
   SetName(window_.visu_erreurs_, Q(LabelValue(m.TitreFond[5], m.VisuErreurs.caption, english)));
   SetName(window_.visu_poids_,
-          Q(LabelValue(Text(english ? 325 : 324), m.VisuPoids.caption, english)));
+          Q(LabelValue(Text(TextId::kScoreCoefficient, english), m.VisuPoids.caption, english)));
 
   SetName(window_.suivant_, Q(OneLine(m.Suivant.caption)));
 

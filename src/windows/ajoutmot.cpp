@@ -6,10 +6,10 @@
 namespace tavik {
 
 AjoutMotModel::AjoutMotModel(Game& game) : game_(game) {
-  Caption = game.Local(230);
-  Fond = game.Local(238);
-  OKAY = game.Local(106);
-  Annuler = game.Local(108);
+  Caption = game.Local(TextId::kWordUnknown);
+  Fond = game.Local(TextId::kAddThisWord);
+  OKAY = game.Local(TextId::kYes);
+  Annuler = game.Local(TextId::kNo);
   const int length = game.WordLength();
   for (int k = 0; k < length; ++k) Saisie1[k] = game.model().Saisie1[k];
   Relief6Visible = length == 7;

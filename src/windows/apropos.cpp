@@ -6,6 +6,6 @@
 namespace tavik {
 
 AproposDialog::AproposDialog(const Game& game)
-    : Caption(game.Local(212)), Label2(kVersionNumber), OK(game.Local(508)) {}
+    : Caption(game.Local(TextId::kAbout)), Label2(kVersionNumber), OK(game.Local(TextId::kQuit)) {}
 
 }  // namespace tavik

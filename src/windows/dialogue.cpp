@@ -20,10 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTextFile = 126;
-constexpr int kTextCaption = 608;
-constexpr int kTextNoSound = 638;
-
 // Whether directory is root or lies under it.
 bool Contains(std::string_view root, std::string_view directory) {
   if (directory.substr(0, root.size()) != root) return false;
@@ -131,9 +127,9 @@ bool IsDirectory(const std::string& path) {
 
 SoundFileChooser::SoundFileChooser(SoundSettings& sounds, std::string directory) : sounds_(sounds) {
   const Game& game = sounds.game();
-  model_.Caption = game.Local(kTextCaption);
-  model_.Label1 = game.Local(kTextFile);
-  model_.Annuler = game.Local(kTextNoSound);
+  model_.Caption = game.Local(TextId::kFileSelection);
+  model_.Label1 = game.Local(TextId::kFileLabel);
+  model_.Annuler = game.Local(TextId::kNoSound);
   model_.Dir1 = std::move(directory);
 }
 

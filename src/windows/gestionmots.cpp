@@ -13,11 +13,11 @@ namespace tavik {
 
 GestionMotsModel::GestionMotsModel(Game& game, Calls calls)
     : game_(game), calls_(std::move(calls)), length_(game.WordLength()) {
-  Caption = game.Local(500);
-  Ajouter = game.Local(502);
-  Supprimer = game.Local(504);
-  Fond1 = game.Local(522);
-  OK = game.Local(508);
+  Caption = game.Local(TextId::kDictionaryCaption);
+  Ajouter = game.Local(TextId::kInsertMode);
+  Supprimer = game.Local(TextId::kDeleteMode);
+  Fond1 = game.Local(TextId::kEnterAWord);
+  OK = game.Local(TextId::kQuit);
   InsertMode = true;
 
   DictionaryModified = 0;
@@ -61,7 +61,7 @@ void GestionMotsModel::SetSelectedLetter(int letter) {
 
 void GestionMotsModel::ShowCount(bool leading_space) {
   NbMots.caption = (leading_space ? " " : "") + std::to_string(game_.word_list().WordCount()) +
-                   " " + game_.Local(506);
+                   " " + game_.Local(TextId::kWordsUnit);
 }
 
 void GestionMotsModel::EmptyCells() {
@@ -155,23 +155,23 @@ void GestionMotsModel::ApplyManagerWord() {
   bool changed = false;
   if (InsertMode) {
     if (found.found) {
-      Etat = game_.Local(510);
+      Etat = game_.Local(TextId::kWordExists);
     } else if (list.WordCount() >= kMaxWordCount) {
       Beep();  // the file could not count one word more
     } else {
-      Etat = game_.Local(518);
+      Etat = game_.Local(TextId::kAdding);
       changed = InsertWordAt(list, word, found.insertion);
-      Etat = game_.Local(514);
+      Etat = game_.Local(TextId::kWordAdded);
     }
   } else {
     if (!found.found) {
-      Etat = game_.Local(512);
+      Etat = game_.Local(TextId::kWordDoesNotExist);
     } else if (list.WordCount() <= 1) {
       Beep();  // an empty dictionary would leave the game nothing to draw
     } else {
-      Etat = game_.Local(520);
+      Etat = game_.Local(TextId::kDeleting);
       changed = RemoveWordAt(list, found.position);
-      Etat = game_.Local(516);
+      Etat = game_.Local(TextId::kWordDeleted);
     }
   }
   if (changed) {
@@ -184,7 +184,7 @@ void GestionMotsModel::ApplyManagerWord() {
 }
 
 void GestionMotsModel::Quit(const Progress& progress) {
-  Etat = game_.Local(524);
+  Etat = game_.Local(TextId::kSaving);
   if (DictionaryModified == 1) {
     NbMots.fill_style = kFillLeftToRight;
     NbMots.percent = 0;
@@ -194,7 +194,7 @@ void GestionMotsModel::Quit(const Progress& progress) {
     });
     NbMots.fill_style = kFillNone;
     if (!saved && calls_.stop_message)
-      calls_.stop_message(JoinLines(game_.Local(124), game_.Local(118)));
+      calls_.stop_message(ReinstallMessage(TextId::kWriteFailure, game_.settings().Langage));
   }
   Etat.clear();
 }

@@ -127,25 +127,26 @@ void ReglesDialog::ComputeDialogCoefficient() {
   const float c = ScoreCoefficient(Lettre, Bouton ? 1 : 0, Bouton2 ? 1 : 0, Scrolling);
   Coefficient = c;
   const std::string text = FormatTwoDecimals(c, game_.host().DecimalSeparator());
-  AffPoids = game_.Local(326) + " " + text;
+  AffPoids = game_.Local(TextId::kMultipliedBy) + " " + text;
   game_.SetSetting(&GameSettings::Poidscore, text);
 }
 
 void ReglesDialog::ApplyDialogLanguage() {
-  Caption = game_.Local(300);
-  Fon[0] = game_.Local(302);
-  Fon[1] = game_.Local(316);
-  Fon[2] = game_.Local(312);
-  Fon[3] = game_.Local(324);
-  Fon[4] = game_.Local(318);
-  Fon[5] = game_.Local(328);
-  Fon[6] = game_.Local(320);
-  Fon[7] = game_.Local(322);
-  LettreCaption = {game_.Local(304), game_.Local(306), game_.Local(308)};
-  BoutonCaption = game_.Local(310);
-  Bouton2Caption = game_.Local(314);
-  ChoixFond1Caption = game_.Local(330);
-  ChoixFond2Caption = game_.Local(332);
+  Caption = game_.Local(TextId::kAdjustmentsCaption);
+  Fon[0] = game_.Local(TextId::kInitialDifficulty);
+  Fon[1] = game_.Local(TextId::kTimeToThink);
+  Fon[2] = game_.Local(TextId::kControl);
+  Fon[3] = game_.Local(TextId::kScoreCoefficient);
+  Fon[4] = game_.Local(TextId::kLengthOfWord);
+  Fon[5] = game_.Local(TextId::kColours);
+  Fon[6] = game_.Local(TextId::kKeyboardForMouse);
+  Fon[7] = game_.Local(TextId::kLanguages);
+  LettreCaption = {game_.Local(TextId::kNoLetter), game_.Local(TextId::kOneLetter),
+                   game_.Local(TextId::kTwoLetters)};
+  BoutonCaption = game_.Local(TextId::kRandom);
+  Bouton2Caption = game_.Local(TextId::kWordExistsCheck);
+  ChoixFond1Caption = game_.Local(TextId::kGridBackground);
+  ChoixFond2Caption = game_.Local(TextId::kKeyboardBackground);
   ComputeDialogCoefficient();
 }
 

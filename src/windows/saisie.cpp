@@ -11,8 +11,8 @@ namespace tavik {
 
 SaisieModel::SaisieModel(Game& game, std::function<void()> beep)
     : game_(game), beep_(std::move(beep)) {
-  Caption = game.Local(414);
-  Fond = game.Local(416);
+  Caption = game.Local(TextId::kNewScore);
+  Fond = game.Local(TextId::kEnterYourName);
   game.state().KeyGuard = 0;
 }
 

@@ -7,18 +7,18 @@
 namespace tavik {
 
 SauveDialog::SauveDialog(Game& game, int16_t save_prompt_mode) : game_(game) {
-  Oui.caption = game_.Local(106);
-  Non.caption = game_.Local(108);
+  Oui.caption = game_.Local(TextId::kYes);
+  Non.caption = game_.Local(TextId::kNo);
   OK.caption = "OK";
   const bool question = save_prompt_mode == kSaveQuestion;
   Oui.visible = Non.visible = Oui.is_default = question;
   OK.visible = OK.is_default = !question;
   if (question) {
-    Message = JoinLines(game_.Local(142), game_.Local(144));
-    Caption = game_.Local(136);
+    Message = JoinLines(game_.Local(TextId::kDoYouWantToSave), game_.Local(TextId::kTheOpenGame));
+    Caption = game_.Local(TextId::kSavingGame);
   } else {
-    Message = JoinLines(game_.Local(138), game_.Local(140));
-    Caption = game_.Local(134);
+    Message = JoinLines(game_.Local(TextId::kYouWillPlayWith), game_.Local(TextId::kLastSavedGame));
+    Caption = game_.Local(TextId::kReadingGame);
   }
 }
 

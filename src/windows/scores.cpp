@@ -13,10 +13,12 @@ bool ClearScoreTable(ScoreTable& table, const std::string& path) {
 }
 
 ScoresModel::ScoresModel(Game& game) : game_(game) {
-  Command1 = game.Local(408);
-  OK = game.Local(410);
-  Titre = {game.Local(404), "SCORES", game.Local(406), "BONUS", "DATE"};
-  Caption = game.Local(game.WordLength() == 6 ? 402 : 400);
+  Command1 = game.Local(TextId::kDeleteScores);
+  OK = game.Local(TextId::kThatsGreat);
+  Titre = {game.Local(TextId::kNamesColumn), "SCORES", game.Local(TextId::kWordsColumn), "BONUS",
+           "DATE"};
+  Caption = game.Local(game.WordLength() == 6 ? TextId::kChampionsOf6Letters
+                                              : TextId::kChampionsOf7Letters);
   Label1 = FillScoreColumns(game.score_table());
   const int rank = ToInt16(game.NumberOf(game.model().NouvScore)).value_or(0);
   if (rank != 0) {
@@ -32,19 +34,19 @@ bool ScoresModel::DeleteScores() {
 }
 
 std::string ScoresModel::DeleteQuestion() const {
-  return game_.Local(412);
+  return game_.Local(TextId::kDeleteScoresQuestion);
 }
 
 std::string ScoresModel::YesCaption() const {
-  return game_.Local(106);
+  return game_.Local(TextId::kYes);
 }
 
 std::string ScoresModel::NoCaption() const {
-  return game_.Local(108);
+  return game_.Local(TextId::kNo);
 }
 
 std::string ScoresModel::WriteFailure() const {
-  return JoinLines(game_.Local(124), game_.Local(118));
+  return ReinstallMessage(TextId::kWriteFailure, game_.settings().Langage);
 }
 
 }  // namespace tavik

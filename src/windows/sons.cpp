@@ -7,19 +7,15 @@
 namespace tavik {
 namespace {
 
-// Text ids of the window.
-constexpr int kTextCaption = 600;
-constexpr int kTextSoundsOff = 602;
-constexpr int kTextSoundsOn = 604;
-constexpr int kTextPlaySound = 606;
-constexpr int kTextFileSelection = 608;
-constexpr int kTextEventFrame = 610;
-constexpr int kTextFileFrame = 612;
-constexpr int kTextFirstEventName = 614;  // then every second id up to event 11
-constexpr int kTextNoSound = 638;
-
-constexpr int kLastNamedEvent = 11;
-// The line bonus has the same name in both languages.
+// The names of the sound events, in their order; the line bonus, last, has
+// the same name in both languages.
+constexpr TextId kEventNames[] = {
+    TextId::kEventBeginning, TextId::kEventEnd,         TextId::kEventNewGame,
+    TextId::kEventStopGame,  TextId::kEventWellPlaced,  TextId::kEventBadlyPlaced,
+    TextId::kEventAbsent,    TextId::kEventWordCorrect, TextId::kEventWordIncorrect,
+    TextId::kEventTimeOut,   TextId::kEventYellowBall,  TextId::kEventBlackBall,
+};
+static_assert(std::size(kEventNames) == kSoundLineBonus);
 constexpr std::string_view kLineBonusName = " Super bonus";
 
 // The spaces that leave room for the check box and the two buttons lying
@@ -39,7 +35,7 @@ Panel NamePanel() {
 }  // namespace
 
 std::string SoundFileBoxText(const Game& game, const std::string& path) {
-  if (path.empty()) return " < " + game.Local(kTextNoSound) + " >";
+  if (path.empty()) return " < " + game.Local(TextId::kNoSound) + " >";
   return " " + path;
 }
 
@@ -57,13 +53,13 @@ SoundSettings::SoundSettings(Game& game) : game_(game) {
 }
 
 void SoundSettings::ApplySoundTexts() {
-  model_.Caption = game_.Local(kTextCaption);
-  model_.Libelle[1] = std::string(kPlayIndent) + game_.Local(kTextPlaySound);
-  model_.Libelle[2] = std::string(kSelectIndent) + game_.Local(kTextFileSelection);
-  model_.Fond[0] = game_.Local(kTextEventFrame);
-  model_.Fond[1] = game_.Local(kTextFileFrame);
-  for (int i = 0; i <= kLastNamedEvent; ++i) {
-    model_.Event[i].caption = " " + game_.Local(kTextFirstEventName + 2 * i);
+  model_.Caption = game_.Local(TextId::kSoundsCaption);
+  model_.Libelle[1] = std::string(kPlayIndent) + game_.Local(TextId::kPlaySound);
+  model_.Libelle[2] = std::string(kSelectIndent) + game_.Local(TextId::kFileSelection);
+  model_.Fond[0] = game_.Local(TextId::kEvent);
+  model_.Fond[1] = game_.Local(TextId::kSoundFile);
+  for (size_t i = 0; i < std::size(kEventNames); ++i) {
+    model_.Event[i].caption = " " + game_.Local(kEventNames[i]);
   }
 }
 
@@ -119,7 +115,8 @@ void SoundSettings::SetSelectedEventFile(const std::string& path) {
 void SoundSettings::ShowSwitch() {
   const bool on = game_.settings().ActivationSons == 1;
   model_.ActivationWav = on;
-  model_.Libelle[0] = std::string(kSwitchIndent) + game_.Local(on ? kTextSoundsOn : kTextSoundsOff);
+  model_.Libelle[0] =
+      std::string(kSwitchIndent) + game_.Local(on ? TextId::kSoundsOn : TextId::kSoundsOff);
 }
 
 void SoundSettings::ShowEventFile(int event) {

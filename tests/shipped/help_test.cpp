@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 struct HelpPage {
   std::string_view name;  // without ".html", as the help command is given it
   const char* lang;       // the page's lang attribute
-  int langage;            // the Langage value that opens it (added to French ids)
+  int langage;            // the Langage value that opens it
 };
 
 void PrintTo(const HelpPage& page, std::ostream* os) {
@@ -123,10 +123,12 @@ TEST_P(ShippedHelpTest, IsWellFormedSelfContainedHtmlInItsLanguage) {
 TEST_P(ShippedHelpTest, NamesEveryCommandOfTheBarInItsLanguage) {
   // Button 0 shows one of three captions by the state of the game; buttons 1
   // to 6 keep theirs.
-  const int french_ids[] = {200, 202, 240, 204, 206, 208, 210, 212, 214};
-  for (const int id : french_ids) {
-    const std::string& caption = Text(id + GetParam().langage);
-    ASSERT_FALSE(caption.empty()) << "no text for id " << id + GetParam().langage;
+  const TextId captions[] = {TextId::kNewGame,     TextId::kStopGame, TextId::kStopSave,
+                             TextId::kAdjustments, TextId::kScores,   TextId::kDictionary,
+                             TextId::kSounds,      TextId::kAbout,    TextId::kHelp};
+  for (const TextId id : captions) {
+    const std::string& caption = Text(id, GetParam().langage == 1);
+    ASSERT_FALSE(caption.empty()) << "no text for " << static_cast<int>(id);
     EXPECT_TRUE(page_.text.contains(QString::fromStdString(caption)))
         << "the caption \"" << caption << "\" is not named";
   }

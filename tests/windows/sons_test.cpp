@@ -93,6 +93,27 @@ TEST_F(SoundSettingsTest, EventNamesAndFilesOfEveryRow) {
   }
 }
 
+TEST_F(SoundSettingsTest, EachRowNamesItsOwnEvent) {
+  const std::string english[kSoundEventCount] = {
+      " Beginning of the game",
+      " End of game",
+      " New game",
+      " Stop game",
+      " Character well placed",
+      " Character badly placed",
+      " Character does not exist",
+      " Word correct",
+      " Word incorrect",
+      " Time out",
+      " Taking yellow marker",
+      " Taking black marker",
+      " Super bonus",
+  };
+  g().SetSetting(&GameSettings::Langage, "1");
+  const SonsModel& m = OpenSons().model();
+  for (int i = 0; i < kSoundEventCount; ++i) EXPECT_EQ(m.Event[i].caption, english[i]) << i;
+}
+
 // The colours of every row, the option buttons and the selected event agree
 // with one selected event.
 void ExpectSelected(const SoundSettings& sons, int selected) {
