@@ -44,7 +44,7 @@ void Game::SetSetting(std::string GameSettings::*label, std::string text) {
 }
 
 const std::string& Game::Local(TextId text) const {
-  return LocalText(text, settings_.Langage);
+  return LocalText(text, view_.text_shift);
 }
 
 int Game::WordLength() const {

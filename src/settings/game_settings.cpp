@@ -96,6 +96,7 @@ SettingsView ViewOf(const GameSettings& s, char decimal_separator) {
   v.nombre = number(s.Nombre);
   v.langage = number(s.Langage);
   v.english = v.langage != 0;
+  v.text_shift = LeadingNumber(s.Langage);
   v.visiclavier = number(s.Visiclavier);
   v.keyboard_shown = v.visiclavier == 1;
   v.layout = number(s.Typeclavier) == 0 ? KeyboardLayout::kAzerty : KeyboardLayout::kQwerty;

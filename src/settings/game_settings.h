@@ -68,6 +68,9 @@ struct SettingsView {
   // Langage: English for any number but 0; 5 until a language is chosen.
   double langage = 5;
   bool english = true;
+  // What every text's number is shifted by to find it in the language: the
+  // number Langage starts with, whatever follows it.
+  double text_shift = 5;
   // Visiclavier: the on-screen keyboard is shown for 1 only.
   double visiclavier = 1;
   bool keyboard_shown = true;

@@ -261,8 +261,12 @@ const std::string& Text(TextId text, bool english) {
 }
 
 const std::string& LocalText(TextId text, std::string_view langage) {
+  return LocalText(text, LeadingNumber(langage));
+}
+
+const std::string& LocalText(TextId text, double shift) {
   // The id is held as a 16-bit integer: a sum out of its range finds nothing.
-  const auto id = ToInt16(static_cast<double>(static_cast<int>(text)) + LeadingNumber(langage));
+  const auto id = ToInt16(static_cast<double>(static_cast<int>(text)) + shift);
   if (!id) return Empty();
   return Text(*id);
 }

@@ -21,6 +21,8 @@ const std::string& Text(TextId text, bool english);
 // The text of the French id plus the numeric value of the Langage text: the
 // interface language, or nothing when Langage holds no language.
 const std::string& LocalText(TextId text, std::string_view langage);
+// The same with the number Langage starts with already read.
+const std::string& LocalText(TextId text, double shift);
 
 // Two texts joined by a carriage return, as the two-line messages are.
 std::string JoinLines(std::string_view first, std::string_view second);
