@@ -85,6 +85,58 @@ class ItemOnScreen final : public QAccessibleInterface {
   Held inner_;
 };
 
+// Qt's text interface of a field or a page, with the places of its
+// characters in screen pixels: a magnifier follows the caret there, and a
+// screen reader asks which character lies under the pointer.
+class TextOnScreen final : public QAccessibleTextInterface {
+ public:
+  explicit TextOnScreen(QAccessibleInterface* control) : control_(control) {}
+
+  void selection(int index, int* start, int* end) const override {
+    Text()->selection(index, start, end);
+  }
+  int selectionCount() const override { return Text()->selectionCount(); }
+  void addSelection(int start, int end) override { Text()->addSelection(start, end); }
+  void removeSelection(int index) override { Text()->removeSelection(index); }
+  void setSelection(int index, int start, int end) override {
+    Text()->setSelection(index, start, end);
+  }
+  int cursorPosition() const override { return Text()->cursorPosition(); }
+  void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return Text()->text(start, end); }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Text()->textBeforeOffset(offset, boundary, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Text()->textAfterOffset(offset, boundary, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Text()->textAtOffset(offset, boundary, start, end);
+  }
+  int characterCount() const override { return Text()->characterCount(); }
+  QRect characterRect(int offset) const override {
+    const QRect logical = Text()->characterRect(offset);
+    // No place (an offset past the end) stays no place.
+    return logical.isNull() ? logical : OnScreen(Widget(), logical);
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Text()->offsetAtPoint(InToolkitUnits(Widget(), point));
+  }
+  void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
+  QString attributes(int offset, int* start, int* end) const override {
+    return Text()->attributes(offset, start, end);
+  }
+
+ private:
+  QAccessibleTextInterface* Text() const { return control_->textInterface(); }
+  const QWidget* Widget() const { return qobject_cast<const QWidget*>(control_->object()); }
+
+  QAccessibleInterface* control_;
+};
+
 // Qt's interface of a standard control with its places in screen pixels.
 // The inner interface stays in the toolkit's cache under its own number, so
 // that nothing else frees it; the object's question now answers with this
@@ -143,6 +195,10 @@ class StandardControl final : public QAccessibleInterface {
   QColor backgroundColor() const override { return inner_->backgroundColor(); }
   void virtual_hook(int id, void* data) override { inner_->virtual_hook(id, data); }
   void* interface_cast(QAccessible::InterfaceType type) override {
+    // The characters of a text are placed on the screen too.
+    if (type == QAccessible::TextInterface && inner_->textInterface() != nullptr) {
+      return static_cast<QAccessibleTextInterface*>(&text_);
+    }
     return inner_->interface_cast(type);
   }
 
@@ -176,6 +232,7 @@ class StandardControl final : public QAccessibleInterface {
 
   QAccessibleInterface* inner_;
   Held held_;
+  TextOnScreen text_{inner_};
   mutable std::map<const QAccessibleInterface*, QAccessible::Id> items_;
 };
 

@@ -27,8 +27,8 @@ QPoint InToolkitUnits(const QWidget* widget, const QPoint& native);
 QAccessibleInterface* ChildDrawnAt(const QAccessibleInterface* parent, const QPoint& native);
 
 // Qt's own interface of a standard control (buttons, check boxes, fields,
-// lists, the help window's text), unchanged but for its places, which it
-// gives and takes in the screen's pixels. Null when the game is not scaled
+// lists, the help window's text), unchanged but for its places and those of
+// its characters, which it gives and takes in the screen's pixels. Null when the game is not scaled
 // or for a widget Qt has no interface for.
 QAccessibleInterface* StandardControlOnScreen(const QString& key, QObject* object);
 

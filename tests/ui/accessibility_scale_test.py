@@ -8,7 +8,9 @@ settings, scores, sounds and dictionary windows are walked in both. Each window'
 frame must match its X window; each control must lie, from its window's
 corner, twice as far and twice as large scaled as unscaled; and asked for
 the control at a point of the screen, the bus must give the control drawn
-there.
+there. The help page, in the game's own window, places its first character
+inside its text, twice as far from the corner scaled, and gives that
+character back for a point at its middle.
 
 Run under tests/ui/with_xvfb.sh and tests/ui/with_session_bus.sh.
 Usage: accessibility_scale_test.py GAME DATA_DIR
@@ -97,17 +99,29 @@ class XWindows:
         return None
 
 
-def main_window(pid):
-    """The game's main window on the bus, once it is there."""
-    app = application(pid)
+def frame_named(app, title_start):
+    """The game's top-level window whose name starts with `title_start`, once
+    it is on the bus."""
     end = time.time() + 30
     while app is not None and time.time() < end:
         for i in range(app.childCount):
             frame = app.getChildAtIndex(i)
-            if frame is not None and (frame.name or "").startswith("Tavik 98"):
-                return app, frame
+            if frame is not None and (frame.name or "").startswith(title_start):
+                return frame
         time.sleep(0.2)
-    return app, None
+    return None
+
+
+def main_window(pid):
+    """The game's main window on the bus, once it is there."""
+    app = application(pid)
+    return app, frame_named(app, "Tavik 98")
+
+
+HELP_TITLE = "Tavik 98 - Help"
+# Characters of the help page looked up by their place: the first, and one
+# far enough along its line that half or twice its place is another one.
+FOUND_AGAIN = (0, 6)
 
 
 def extents(obj):
@@ -183,14 +197,25 @@ class Session:
     """The game started at one scale: its windows' places as the bus tells
     them, each control's from its window's corner."""
 
-    def __init__(self, game, data_dir, scale, x_windows, failures):
+    def __init__(self, game, data_dir, scale, x_windows, failures, unscaled=None):
         self.scale = scale
         self.failures = failures
+        self.unscaled = unscaled
         self.windows = {}  # label -> {path: (role, name, box from the corner)}
         self.lookups = 0
+        self.first_character = None  # the help's, from its window's corner
+        self.middles = {}  # offset -> the middle of a help character, from the corner
         directory = game_directory(data_dir, "en")
+        # A desktop whose opener shows nothing: the game shows the help page
+        # in its own window.
+        opener = os.path.join(directory, "opener")
+        os.mkdir(opener)
+        with open(os.path.join(opener, "xdg-open"), "w") as script:
+            script.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(opener, "xdg-open"), 0o755)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SDL_AUDIODRIVER="dummy",
-                   QT_SCALE_FACTOR=str(scale))
+                   QT_SCALE_FACTOR=str(scale),
+                   PATH=opener + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"))
         process = subprocess.Popen([game], cwd=directory, env=env)
         try:
             self.run(process, x_windows)
@@ -222,6 +247,55 @@ class Session:
             self.record(label, dialog, x_windows)
             close_dialog(app, dialog, closers)
             time.sleep(0.3)
+        press("F1", 0.5)
+        page = frame_named(app, HELP_TITLE)
+        if page is None:
+            self.fail("F1 did not open the help window")
+            return
+        time.sleep(0.5)
+        self.check_text(page, x_windows)
+
+    def check_text(self, window, x_windows):
+        """The help page's characters: the first placed inside its text, and
+        each of FOUND_AGAIN given back for a point at its middle."""
+        told = extents(window)
+        shown = shown_place(x_windows, window.name, told)
+        if shown is None or not close(told, shown):
+            self.fail("the help window is told at %r, shown at %r" % (told, shown))
+            return
+        for obj, role, name, box in controls(window).values():
+            try:
+                text = obj.queryText()
+            except NotImplementedError:
+                continue
+            if text.characterCount == 0:
+                continue
+            first = tuple(text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS))
+            print("x%d help: %s %r at %r, its first character %r at %r" %
+                  (self.scale, role, name, box, text.getText(0, 1), first))
+            if first[2] <= 0 or first[3] <= 0 or not inside(first, box):
+                self.fail("the help's first character is told at %r, its text at %r" %
+                          (first, box))
+                return
+            for offset in FOUND_AGAIN:
+                place = tuple(text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS))
+                self.middles[offset] = (place[0] + place[2] // 2 - shown[0],
+                                        place[1] + place[3] // 2 - shown[1])
+                # Asked for where the character is shown: where this session
+                # tells it, and twice as far from the corner as unscaled.
+                points = [self.middles[offset]]
+                if self.unscaled is not None and offset in self.unscaled.middles:
+                    points.append(tuple(self.scale * v for v in self.unscaled.middles[offset]))
+                for x, y in points:
+                    found = text.getOffsetAtPoint(shown[0] + x, shown[1] + y,
+                                                  pyatspi.DESKTOP_COORDS)
+                    if found != offset:
+                        self.fail("at (%d, %d), the middle of the help's character %d, the "
+                                  "bus gives the character at %d" %
+                                  (shown[0] + x, shown[1] + y, offset, found))
+            self.first_character = (first[0] - shown[0], first[1] - shown[1], first[2], first[3])
+            return
+        self.fail("the help window holds no text on the bus")
 
     def record(self, label, window, x_windows):
         told = extents(window)
@@ -284,8 +358,13 @@ def main():
     x_windows = XWindows()
     failures = []
     unscaled = Session(game, data_dir, 1, x_windows, failures)
-    scaled = Session(game, data_dir, 2, x_windows, failures)
+    scaled = Session(game, data_dir, 2, x_windows, failures, unscaled)
     compare(unscaled, scaled, failures)
+    if unscaled.first_character and scaled.first_character:
+        want = tuple(2 * v for v in unscaled.first_character)
+        if not close(scaled.first_character, want, 2 * SLACK):
+            failures.append("the help's first character is told at %r from the corner scaled, "
+                            "%r unscaled" % (scaled.first_character, unscaled.first_character))
     for session in (unscaled, scaled):
         if len(session.windows) != 1 + len(DIALOGS):
             failures.append("x%d: only %r walked" % (session.scale, sorted(session.windows)))

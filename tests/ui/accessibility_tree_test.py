@@ -58,7 +58,7 @@ PLACED_ROLES = {pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM}
 LANGUAGE_WINDOW = "Choix de la langue / Language choice"
 
 KEY_SYMS = {
-    "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
+    "F1": 0xFFBE, "F2": 0xFFBF, "F3": 0xFFC0, "F4": 0xFFC1, "F5": 0xFFC2, "F6": 0xFFC3, "F7": 0xFFC4,
     "F8": 0xFFC5, "Return": 0xFF0D, "space": 0x20, "Escape": 0xFF1B, "Tab": 0xFF09,
 }
 # A lower-case letter's key symbol is its code.
