@@ -14,6 +14,7 @@ Run under tests/ui/with_xvfb.sh inside a private D-Bus session
 (accessibility_tree_test.sh does both). Usage: accessibility_tree_test.py GAME DATA_DIR
 """
 
+import ctypes
 import os
 import shutil
 import signal
@@ -24,6 +25,9 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_speech import open_display  # noqa: E402
 
 # Roles of what a player can use or read; containers may go without a name.
 CONTROL_ROLES = {
@@ -289,7 +293,8 @@ def walk_loading_window(app, choice, button, language):
     then answers no reader; it starts once the window is on the screen, or
     after a wait for the screen when the window system is slow to show it.
     A window manager held still is that slow system: the window waits to be
-    framed, and the game answers meanwhile."""
+    framed, and the game answers meanwhile. The manager goes once the main
+    window has the keyboard."""
     ready = os.path.join(tempfile.mkdtemp(prefix="tavik-wm-"), "ready")
     manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -323,6 +328,19 @@ def walk_loading_window(app, choice, button, language):
                 if value.currentValue != 0 or value.maximumValue != 100:
                     fail("the loading bar reads %r of %r before the load" %
                          (value.currentValue, value.maximumValue))
+        # The main window may be shown while the manager is held: the manager
+        # frames it and gives it the keyboard before it goes. Ended before
+        # that (on a busy machine), it would leave the window unmapped, where
+        # no key reaches it.
+        manager.send_signal(signal.SIGCONT)
+        main = wait_for_window(app, pyatspi.ROLE_FRAME)
+        end = time.time() + 60
+        while main is not None and time.time() < end and \
+                not main.getState().contains(pyatspi.STATE_ACTIVE):
+            time.sleep(0.2)
+        if main is None or not main.getState().contains(pyatspi.STATE_ACTIVE):
+            fail("the main window never had the keyboard under the window manager (%s)" %
+                 language)
     finally:
         manager.send_signal(signal.SIGCONT)
         manager.terminate()
@@ -413,7 +431,9 @@ def session(process, language):
         press(key)
         dialog = wait_for_window(app, pyatspi.ROLE_DIALOG)
         if dialog is None:
-            fail("%s did not open the %s" % (key, label))
+            fail("%s did not open the %s (the main window %s)" %
+                 (key, label, "active" if main.getState().contains(pyatspi.STATE_ACTIVE)
+                  else "inactive"))
             continue
         time.sleep(0.5)
         if not modal(dialog):
@@ -658,6 +678,12 @@ def main():
         print(__doc__)
         return 2
     game, data_dir = sys.argv[1], sys.argv[2]
+    # Held open while the games start and end: the server never resets
+    # under them (it does when its last client leaves).
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    open_display(xlib)
     for language in ("fr", "en"):
         run(game, data_dir, language)
     if failures:
